@@ -81,6 +81,9 @@ struct ParameterSlot {
     uint8_t Index;  // 0x80 | index
 };
 
+// Parameters per group, 156 in all; parameter i of group g has the code 100*g + i.
+inline constexpr int ParameterGroupSizes[kParamGroups] = {9, 8, 9, 30, 7, 12, 9, 6, 6, 16, 10, 8, 9, 5, 5, 7};
+
 inline constexpr int kValueSetBytes = kParamGroups * 90;  // 3 bytes a parameter
 
 struct ParameterSetRecord {

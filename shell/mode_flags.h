@@ -1,0 +1,32 @@
+// mode_flags.h - what the program is doing now: monitoring, simulating, running
+// the ladder, waiting in a dialog. Bytes holding 0 or 1, all 0 at start; only
+// the window thread reads or writes them.
+//
+// They live here, below every subsystem that reads them, so that the shell,
+// the editor, the drive link, the monitors and the print preview can all see
+// them without depending on one another.
+#pragma once
+
+#include <cstdint>
+
+struct ModeFlagsRecord {
+    uint8_t MonitorActive;     // a monitor run is active: ladder, one drive or all drives
+    uint8_t LadderRunning;     // the ladder counts as running, in the drive or simulated
+    uint8_t Simulating;        // the PC simulation runs
+    uint8_t OnlineEdit;        // a parameter edit is written to the drive at once
+    uint8_t PollSuspended;     // the 400 ms poll must not run now
+    uint8_t CommErrorShown;    // a monitor sequence is handling a communication error
+    uint8_t ReadForMonitor;    // the read now running was started by the ladder monitor
+    uint8_t PlcRunShown;       // the last known run state of the drive's ladder
+    uint8_t SingleMonitorOpen;
+    uint8_t MultiMonitorOpen;
+    uint8_t StatusPanelOpen;
+    uint8_t PcInputEnabled[8];  // [1..7]: the drive hands that input to the PC
+    // Parameters 3-00 and 3-01 (upper and lower frequency limit, 0.01 Hz) of the
+    // current station.
+    int32_t FrequencyLimitsCurrent[2];
+};
+extern ModeFlagsRecord ModeFlags;
+
+// Everything back to 0, the frequency limits to 65000 and 0.
+void ResetModeFlags();
