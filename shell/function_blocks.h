@@ -15,6 +15,7 @@ inline constexpr int kBlockRecordSize = 16;
 struct FunctionBlockRecord {
     uint8_t bytes[kBlockRecordSize];
 };
+static_assert(sizeof(FunctionBlockRecord) == kBlockRecordSize, "records are saved and sent whole");
 
 struct FunctionBlockTablesRecord {
     FunctionBlockRecord Tables[kBlockKinds][kBlockRecords];  // [kind][n - 1]

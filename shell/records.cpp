@@ -7,6 +7,7 @@ LadderProgramRecord Ladder;
 ParameterSetRecord Params;
 ComparisonRecord Comparison;
 TitleBlockRecord TitleBlock;
+RecentFileListRecord RecentFileList;
 DocumentStateRecord DocumentState;
 EditorFrameRecord EditorFrame;
 
@@ -15,6 +16,7 @@ void ResetDocumentRecords() {
     std::memset(&Params, 0, sizeof Params);
     std::memset(&Comparison, 0, sizeof Comparison);
     std::memset(&TitleBlock, 0, sizeof TitleBlock);
+    std::memset(&RecentFileList, 0, sizeof RecentFileList);
     std::memset(&FunctionBlockTables, 0, sizeof FunctionBlockTables);
     std::memset(&EditorFrame, 0, sizeof EditorFrame);
     const uint8_t largeFont = DocumentState.LargeFontFlag;  // a property of the screen, not of the document

@@ -80,6 +80,7 @@ struct ParameterSlot {
     uint8_t Group;  // 0x80 | group
     uint8_t Index;  // 0x80 | index
 };
+static_assert(sizeof(ParameterSlot) == 3, "a slot is three bytes in the files");
 
 // Parameters per group, 156 in all; parameter i of group g has the code 100*g + i.
 inline constexpr int ParameterGroupSizes[kParamGroups] = {9, 8, 9, 30, 7, 12, 9, 6, 6, 16, 10, 8, 9, 5, 5, 7};
@@ -132,6 +133,17 @@ struct TitleBlockRecord {
     char Comment3[51];
 };
 extern TitleBlockRecord TitleBlock;
+
+// ---- the recent-file lists -----------------------------------------------
+
+inline constexpr int kRecentFiles = 4;
+
+// Entry 0 is the most recent; entries are filled from the top.
+struct RecentFileListRecord {
+    char RecentFileNames[kRecentFiles][80];  // file names with extension
+    char RecentFileDirs[kRecentFiles][300];  // directories without a trailing separator
+};
+extern RecentFileListRecord RecentFileList;
 
 // ---- the document state --------------------------------------------------
 
