@@ -91,7 +91,7 @@ typedef struct OrvresControl {
     int id;
     const char *text; /* UTF-8; for ORVRES_PICTURE the bitmap name */
     unsigned styles; /* OrvresControlStyle bits */
-    short x, y, cx, cy; /* dialog units */
+    short x, y, cx, cy; /* dialog units; a combo box's cy is its closed field */
 } OrvresControl;
 
 /* Dialog frame bits, OR-ed. */
