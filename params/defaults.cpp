@@ -55,7 +55,7 @@ const ModelDefaults* ModelRow(int modelCode) {
 
 ParameterDefault Make(const char* text, int32_t value) {
     ParameterDefault d;
-    std::snprintf(d.text, sizeof d.text, "%-8s", text);
+    PaddedText(text, kListTextWidth, d.text, sizeof d.text);
     d.value = value;
     return d;
 }

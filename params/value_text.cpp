@@ -18,7 +18,7 @@ void FormatRangeText(int position, char* out, int size) {
     if (std::strcmp(range, kNoRangeText) == 0)
         std::snprintf(out, size, " %s  ", kNoRangeText);
     else
-        std::snprintf(out, size, "%-*s", kRangeTextWidth, range);
+        PaddedText(range, kRangeTextWidth, out, size);
 }
 
 void ShortValueText(int32_t value, uint8_t attr, char* out, int size) {
@@ -37,18 +37,24 @@ void ShortValueText(int32_t value, uint8_t attr, char* out, int size) {
                   magnitude % kScale[d]);
 }
 
+void PaddedText(const char* text, int width, char* out, int size) {
+    if (size <= 0) return;
+    const size_t len = std::strlen(text);
+    const size_t room = size_t(size - 1);
+    const size_t total = std::min(std::max(len, size_t(std::max(width, 0))), room);
+    std::memset(out, ' ', total);
+    std::memcpy(out, text, std::min(len, total));
+    out[total] = '\0';
+}
+
 void ListValueText(int32_t value, uint8_t attr, char out[kValueTextSize]) {
     char digits[24];
     ShortValueText(value, attr, digits, sizeof digits);
-    const size_t len = std::strlen(digits);
+    // Integers keep four spaces after at least four places, so a five-digit
+    // one takes nine characters; decimal texts fill eight.
+    const int len = int(std::strlen(digits));
     const bool integer = IsFourDigitForm(attr) || DecimalPlaces(attr) == 0;
-    size_t width = integer ? std::max<size_t>(len, 4) + 4 : std::max<size_t>(len, kListTextWidth);
-    width = std::min<size_t>(width, kValueTextSize - 1);
-    std::memset(out, ' ', width);
-    std::memcpy(out, digits, std::min(len, width));
-    out[width] = '\0';
+    PaddedText(digits, integer ? std::max(len, 4) + 4 : kListTextWidth, out, kValueTextSize);
 }
 
-void BlankValueText(char out[kValueTextSize]) {
-    std::snprintf(out, kValueTextSize, "%*s", kListTextWidth, "");
-}
+void BlankValueText(char out[kValueTextSize]) { PaddedText("", kListTextWidth, out, kValueTextSize); }

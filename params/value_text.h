@@ -26,5 +26,9 @@ void ShortValueText(int32_t value, uint8_t attr, char* out, int size);
 // four spaces, decimal texts left-aligned in 8 characters.
 void ListValueText(int32_t value, uint8_t attr, char out[kValueTextSize]);
 
+// `text` left-aligned and padded with spaces to `width`, cut to the field of
+// `size` bytes (NUL included).
+void PaddedText(const char* text, int width, char* out, int size);
+
 // Eight spaces: a cell with no value to show.
 void BlankValueText(char out[kValueTextSize]);
