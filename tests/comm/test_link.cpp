@@ -1,0 +1,280 @@
+// The serial link against emulated drives on a pseudo-terminal: replies,
+// each fault of the emulator, time-outs, broadcast, late replies and Close.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "comm/retry.h"
+#include "tests/comm/emulator_fixture.h"
+#include "tests/comm/link_test_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+LinkOutcome OutcomeOf(emu::Expected e) {
+    switch (e) {
+        case emu::Expected::Timeout: return LinkOutcome::Timeout;
+        case emu::Expected::BadFrame: return LinkOutcome::Bad;
+        case emu::Expected::Exception: return LinkOutcome::Exception;
+    }
+    return LinkOutcome::Good;
+}
+
+class Link_ : public EmulatedLine {};
+
+TEST_F(Link_, AGoodReplyLandsInRxBuffer) {
+    Connect();
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Good);
+    EXPECT_EQ(Link.ReplyTimeout + Link.ReplyBad + Link.ReplyException, 0);
+    EXPECT_EQ(std::string(Link.RxBuffer, size_t(Link.RxLength)), ":010302012CCD\r\n");
+    EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 300);
+
+    emulator->SetRegister(1, 0x0018, 5000);
+    RegisterRequest = {0x0018, 2, {}};
+    EXPECT_EQ(pg.ReadRegisters(), LinkOutcome::Good);
+    EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 5000);
+    EXPECT_EQ(pg.WriteParam(300, 4000), LinkOutcome::Good);
+    EXPECT_EQ(emulator->Register(1, 0x0018), 4000);
+}
+
+// Every fault of the emulator's table, each with the outcome the table names
+// and in the time that outcome takes; the next request is answered again.
+TEST_F(Link_, EachFaultGivesItsOutcome) {
+    Connect();
+    for (const emu::FaultInfo& f : emu::kFaultTable) {
+        if (f.fault == emu::Fault::PortVanishes) continue;  // ends the line: below
+        SCOPED_TRACE(f.name);
+        emulator->AddFault({f.fault, 1, 1, 700, 0x52});
+        LinkOutcome outcome{};
+        const auto took = Timed([&] { outcome = pg.ReadPlcRunState(); });
+        EXPECT_EQ(outcome, OutcomeOf(f.expected));
+        EXPECT_EQ(LastOutcome(), outcome);
+        EXPECT_EQ(Link.ReplyTimeout + Link.ReplyBad + Link.ReplyException, 1);
+        if (outcome == LinkOutcome::Timeout) {
+            EXPECT_GE(took, 500ms);
+            EXPECT_LT(took, 800ms);
+        } else {
+            EXPECT_LT(took, 400ms);
+        }
+        if (outcome == LinkOutcome::Exception) {
+            EXPECT_EQ(ReportFor(outcome, Link.RxBuffer, Link.RxLength).textId, 3003);
+        }
+        EXPECT_EQ(pg.ReadPlcRunState(), LinkOutcome::Good);
+    }
+}
+
+TEST_F(Link_, AVanishedPortTimesOutAndCloses) {
+    Connect();
+    emulator->AddFault({emu::Fault::PortVanishes, 0, 1});
+    LinkOutcome outcome{};
+    auto took = Timed([&] { outcome = pg.ReadVersion(); });
+    EXPECT_EQ(outcome, LinkOutcome::Timeout);
+    EXPECT_LT(took, 800ms);
+    // The dead line answers at once from now on, and Close does not hang.
+    took = Timed([&] { outcome = pg.ReadVersion(); });
+    EXPECT_EQ(outcome, LinkOutcome::Timeout);
+    EXPECT_LT(took, 400ms);
+    took = Timed([&] { pg.Close(); });
+    EXPECT_FALSE(pg.IsOpen());
+    EXPECT_LT(took, 400ms);
+}
+
+TEST_F(Link_, NoDriveTimesOutAfterTheWait) {
+    Connect();
+    Connection.CurrentStation = 9;  // nobody there
+    LinkOutcome outcome{};
+    const auto took = Timed([&] { outcome = pg.SendLoopback(); });
+    EXPECT_EQ(outcome, LinkOutcome::Timeout);
+    EXPECT_EQ(Link.ReplyBad + Link.ReplyException, 0);
+    EXPECT_EQ(Link.RxLength, 0);
+    EXPECT_GE(took, 500ms);
+    EXPECT_LT(took, 800ms);
+}
+
+TEST_F(Link_, ABroadcastActsEverywhereAndIsNotAnswered) {
+    emu::EmulatorOptions two;
+    two.stations = {1, 2};
+    Connect(two);
+    Connection.CurrentStation = 0;
+    RegisterRequest = {0x0098, 1, {1234}};
+    EXPECT_EQ(SendWithRetries(kWriteTries, [&] { return pg.WriteRegister(); }), LinkOutcome::Timeout);
+    EXPECT_EQ(emulator->Requests().size(), 1u);  // a broadcast's time-out is not repeated
+    EXPECT_EQ(emulator->Register(1, 0x0098), 1234);
+    EXPECT_EQ(emulator->Register(2, 0x0098), 1234);
+    EXPECT_EQ(emulator->RepliesSent(), 0);
+}
+
+TEST_F(Link_, ALateReplyIsNeverTheNextRequestsReply) {
+    Connect();
+    emulator->AddFault({emu::Fault::LateReply, 1, 1, 600});
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Timeout);
+    // Answered at once, while the late reply is still on its way.
+    EXPECT_EQ(pg.ReadModelCode(), LinkOutcome::Good);
+    EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 1205);
+    // The late reply arrives between transactions and is dropped.
+    ASSERT_TRUE(emulator->WaitForReplies(2, 2s));
+    RegisterRequest = {0x0098, 1, {}};
+    emulator->SetRegister(1, 0x0098, 77);
+    EXPECT_EQ(pg.ReadRegisters(), LinkOutcome::Good);
+    EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 77);
+}
+
+TEST_F(Link_, RetriesFollowThePolicy) {
+    Connect();
+    emulator->AddFault({emu::Fault::BadLrc, 1, 2});
+    EXPECT_EQ(SendWithRetries(kRequestTries, [&] { return pg.ReadVersion(); }), LinkOutcome::Good);
+    EXPECT_EQ(emulator->Requests().size(), 3u);
+    emulator->AddFault({emu::Fault::Exception, 1, 1});
+    EXPECT_EQ(SendWithRetries(kRequestTries, [&] { return pg.ReadVersion(); }), LinkOutcome::Exception);
+    EXPECT_EQ(emulator->Requests().size(), 4u);  // an exception is never repeated
+    emulator->AddFault({emu::Fault::CutShort, 1, 3});
+    EXPECT_EQ(SendWithRetries(kProbeTries, [&] { return pg.SendLoopback(); }), LinkOutcome::Bad);
+    EXPECT_EQ(emulator->Requests().size(), 6u);
+}
+
+TEST_F(Link_, TransactTwiceSendsTheSameRequestTwice) {
+    Connect();
+    Connection.CurrentStation = 1;
+    EXPECT_EQ(pg.ReadReg0120(), LinkOutcome::Good);
+    EXPECT_EQ(pg.Transact(), LinkOutcome::Good);
+    const std::vector<std::string> seen = emulator->Requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], ":010301200003D8\r\n");
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+TEST_F(Link_, AnOverLongReplyIsCutTo256) {
+    Connect();
+    RegisterRequest = {0x0000, 70, {}};  // 291 characters
+    EXPECT_EQ(pg.ReadRegisters(), LinkOutcome::Bad);
+    EXPECT_EQ(Link.RxLength, 256);
+    EXPECT_EQ(std::string(Link.RxBuffer, 7), ":01038C");
+}
+
+TEST_F(Link_, TheDrivesOwnExceptionsReachTheReport) {
+    Connect();
+    RegisterRequest = {0x0400, 1, {}};  // no such register
+    EXPECT_EQ(pg.ReadRegisters(), LinkOutcome::Exception);
+    EXPECT_EQ(ReplyExceptionCode(Link.RxBuffer, Link.RxLength), 0x02);
+    EXPECT_EQ(ReportFor(LinkOutcome::Exception, Link.RxBuffer, Link.RxLength), (FailureReport{0, true, 0, 0}));
+}
+
+TEST_F(Link_, CloseWhileTheReaderWaits) {
+    Connect();
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Good);  // the reader is now blocked in its wait
+    const auto took = Timed([&] { pg.Close(); });
+    EXPECT_LT(took, 400ms);
+    EXPECT_FALSE(pg.IsOpen());
+    EXPECT_EQ(Timed([&] { EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Timeout); }) < 100ms, true);
+    // The port is free again: a second open works and talks.
+    ASSERT_TRUE(pg.Open(Connection.PortSettings).ok);
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Good);
+}
+
+TEST_F(Link_, ThePortsFormatReachesTheLine) {
+    emu::EmulatorOptions options;
+    Connect(options, 9600);
+    EXPECT_EQ(emulator->BitRate(), 9600);
+    EXPECT_EQ(emulator->BitsPerCharacter(), 10);
+    pg.Close();
+    Connection.PortSettings = {1, 19200, 7, kParityEven, kTwoStopBits};
+    ASSERT_TRUE(pg.Open(Connection.PortSettings).ok);
+    EXPECT_EQ(emulator->BitRate(), 19200);
+    EXPECT_EQ(emulator->BitsPerCharacter(), 1 + 7 + 1 + 2);
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Good);
+}
+
+// ---- opening the port ----------------------------------------------------------
+
+// Opens COMn with the device `path` (or the default one), keeping what went to stderr.
+PortOpenResult OpenPort(CommPg& pg, int port, const char* path, std::string* err = nullptr) {
+    const std::string name = "CVORVEN_COM" + std::to_string(port);
+    if (path)
+        setenv(name.c_str(), path, 1);
+    else
+        unsetenv(name.c_str());
+    PortSettingsRecord settings = Connection.PortSettings;
+    settings.PortNumber = port;
+    testing::internal::CaptureStderr();
+    const PortOpenResult r = pg.Open(settings);
+    const std::string text = testing::internal::GetCapturedStderr();
+    if (err) *err = text;
+    unsetenv(name.c_str());
+    return r;
+}
+
+TEST(PortOpen, AMissingDeviceGivesMessage3012AndTellsWhy) {
+    ResetCommRecords();
+    CommPg pg;
+    std::string err;
+    const PortOpenResult r = OpenPort(pg, 2, "/nonexistent/ttyX", &err);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(pg.IsOpen());
+    EXPECT_EQ(r.textId, 3012);
+    EXPECT_EQ(r.captionId, 3011);
+    EXPECT_EQ(r.portNumber, 2);
+    EXPECT_EQ(r.error, ENOENT);
+    EXPECT_NE(err.find("/nonexistent/ttyX"), std::string::npos) << err;
+    EXPECT_NE(err.find(std::strerror(ENOENT)), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+TEST(PortOpen, TheDefaultDeviceOfCom3IsTtyS2) {
+    ResetCommRecords();
+    CommPg pg;
+    const PortOpenResult r = OpenPort(pg, 3, nullptr);
+    EXPECT_EQ(r.devicePath, "/dev/ttyS2");
+    if (!r.ok) {
+        EXPECT_EQ(r.textId, 3012);
+    }
+}
+
+TEST(PortOpen, AFileThatIsNoTerminalIsRefused) {
+    ResetCommRecords();
+    CommPg pg;
+    const PortOpenResult r = OpenPort(pg, 2, "/dev/null");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.textId, 3012);
+    EXPECT_EQ(r.error, ENOTTY);
+}
+
+class PortSetup : public EmulatedLine {};
+
+TEST_F(PortSetup, AFormatTheDriveDoesNotHaveGivesMessage3016) {
+    Connect();
+    pg.Close();
+    Connection.PortSettings.BaudRate = 1200;
+    std::string err;
+    const PortOpenResult r = OpenPort(pg, 1, emulator->Path().c_str(), &err);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(pg.IsOpen());
+    EXPECT_EQ(r.textId, 3016);
+    EXPECT_EQ(r.captionId, 3011);
+    EXPECT_NE(err.find(emulator->Path()), std::string::npos) << err;
+}
+
+TEST_F(PortSetup, AReaderThatCannotStartEndsTheConnect) {
+    ResetCommRecords();
+    emulator = std::make_unique<emu::DriveEmulator>(emu::EmulatorOptions{});
+    std::string error;
+    ASSERT_TRUE(emulator->Start(error)) << error;
+    CommPg failing([](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    const PortOpenResult r = OpenPort(failing, 1, emulator->Path().c_str());
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(failing.IsOpen());
+    EXPECT_STREQ(r.fixedText, "Thread is open fail");
+    EXPECT_STREQ(r.fixedCaption, "Communication Message");
+    EXPECT_EQ(r.error, EAGAIN);
+    // Nothing is left open: the requests end at once instead of timing out one by one.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(failing.ReadVersion(), LinkOutcome::Timeout);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    EXPECT_TRUE(emulator->Requests().empty());
+}
+
+}  // namespace

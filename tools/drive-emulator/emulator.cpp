@@ -1,0 +1,271 @@
+// emulator.cpp - the pseudo-terminal, the pacing and the faults of the emulated drives.
+#include "tools/drive-emulator/emulator.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace emu {
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+int BaudOf(speed_t s) {
+    switch (s) {
+        case B1200: return 1200;
+        case B2400: return 2400;
+        case B4800: return 4800;
+        case B9600: return 9600;
+        case B19200: return 19200;
+        case B38400: return 38400;
+        case B57600: return 57600;
+        case B115200: return 115200;
+        default: return 38400;
+    }
+}
+
+// The reply as the fault makes it, or nothing to send.
+std::optional<std::string> Misbehave(const FaultRule& rule, int station, int function, const std::string& reply) {
+    switch (rule.fault) {
+        case Fault::NoReply:
+        case Fault::PortVanishes: return std::nullopt;
+        case Fault::LateReply: return reply;
+        case Fault::BadLrc: {
+            std::string r = reply;
+            char& last = r[r.size() - 3];
+            last = last == '0' ? '1' : '0';
+            return r;
+        }
+        case Fault::Garbage: return "\x7F?#~" + reply;
+        case Fault::CutShort: return reply.substr(0, reply.size() / 2) + "\r\n";
+        case Fault::OtherStation: {
+            // The same answer in the name of the next station, its LRC mended.
+            std::vector<int> bytes;
+            for (std::size_t i = 5; i + 5 < reply.size(); i += 2) bytes.push_back(std::stoi(reply.substr(i, 2), nullptr, 16));
+            return BuildFrame(station % 254 + 1, std::stoi(reply.substr(3, 2), nullptr, 16), bytes);
+        }
+        case Fault::Exception: return ExceptionFrame(station, function, rule.exceptionCode);
+    }
+    return reply;
+}
+
+}  // namespace
+
+DriveEmulator::DriveEmulator(EmulatorOptions options)
+    : options_(std::move(options)), model_(options_.stations, options_.drive), faults_(options_.faults) {}
+
+DriveEmulator::~DriveEmulator() { Stop(); }
+
+bool DriveEmulator::Start(std::string& error) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        error = std::string("no pseudo-terminal: ") + std::strerror(errno);
+        Stop();
+        return false;
+    }
+    char name[128];
+    if (ptsname_r(master_, name, sizeof name) != 0) {
+        error = std::string("no pseudo-terminal name: ") + std::strerror(errno);
+        Stop();
+        return false;
+    }
+    path_ = name;
+    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave_ >= 0) {
+        // Raw until the program sets its own format: nothing is echoed or changed.
+        termios t{};
+        tcgetattr(slave_, &t);
+        cfmakeraw(&t);
+        cfsetispeed(&t, B38400);
+        cfsetospeed(&t, B38400);
+        tcsetattr(slave_, TCSANOW, &t);
+    }
+    if (slave_ < 0 || ::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        error = std::string("cannot set up the pseudo-terminal: ") + std::strerror(errno);
+        Stop();
+        return false;
+    }
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    run_ = true;
+    thread_ = std::thread([this] { Serve(); });
+    return true;
+}
+
+void DriveEmulator::Stop() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(m_);
+            run_ = false;
+        }
+        const char c = 1;
+        [[maybe_unused]] ssize_t r = ::write(wake_[1], &c, 1);
+        thread_.join();
+    }
+    for (int* fd : {&master_, &slave_, &wake_[0], &wake_[1]}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void DriveEmulator::AddFault(const FaultRule& rule) {
+    std::lock_guard lock(m_);
+    faults_.push_back(rule);
+}
+
+void DriveEmulator::ClearFaults() {
+    std::lock_guard lock(m_);
+    faults_.clear();
+}
+
+uint16_t DriveEmulator::Register(int station, int address) {
+    std::lock_guard lock(m_);
+    return model_.Register(station, address);
+}
+
+void DriveEmulator::SetRegister(int station, int address, uint16_t value) {
+    std::lock_guard lock(m_);
+    model_.SetRegister(station, address, value);
+}
+
+std::vector<std::string> DriveEmulator::Requests() {
+    std::lock_guard lock(m_);
+    return requests_;
+}
+
+int DriveEmulator::RepliesSent() {
+    std::lock_guard lock(m_);
+    return repliesSent_;
+}
+
+bool DriveEmulator::WaitForRequests(std::size_t count, std::chrono::milliseconds deadline) {
+    std::unique_lock lock(m_);
+    return changed_.wait_for(lock, deadline, [&] { return requests_.size() >= count; });
+}
+
+bool DriveEmulator::WaitForReplies(int count, std::chrono::milliseconds deadline) {
+    std::unique_lock lock(m_);
+    return changed_.wait_for(lock, deadline, [&] { return repliesSent_ >= count; });
+}
+
+int DriveEmulator::BitsPerCharacter() {
+    termios t{};
+    if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 10;
+    const int data = (t.c_cflag & CSIZE) == CS7 ? 7 : (t.c_cflag & CSIZE) == CS6 ? 6 : (t.c_cflag & CSIZE) == CS5 ? 5 : 8;
+    return 1 + data + ((t.c_cflag & PARENB) ? 1 : 0) + ((t.c_cflag & CSTOPB) ? 2 : 1);
+}
+
+int DriveEmulator::BitRate() {
+    termios t{};
+    if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 38400;
+    return BaudOf(cfgetospeed(&t));
+}
+
+std::chrono::nanoseconds DriveEmulator::WireTime(std::size_t characters) {
+    return std::chrono::nanoseconds(int64_t(characters) * BitsPerCharacter() * 1'000'000'000 / BitRate());
+}
+
+// With m_ held: answers one request frame that finished arriving at `complete`.
+void DriveEmulator::OnFrame(const std::string& frame, Clock::time_point complete) {
+    requests_.push_back(frame);
+    changed_.notify_all();
+    const std::optional<std::string> reply = model_.Handle(frame);
+    if (!reply) return;
+    const int station = std::stoi(frame.substr(1, 2), nullptr, 16);
+    const int function = std::stoi(frame.substr(3, 2), nullptr, 16);
+    std::string bytes = *reply;
+    std::chrono::nanoseconds extra{0};
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (it->station != 0 && it->station != station) continue;
+        const FaultRule rule = *it;
+        if (it->count > 0 && --it->count == 0) faults_.erase(it);
+        if (rule.fault == Fault::PortVanishes) {
+            Vanish();
+            return;
+        }
+        const std::optional<std::string> faulty = Misbehave(rule, station, function, bytes);
+        if (!faulty) return;
+        bytes = *faulty;
+        if (rule.fault == Fault::LateReply) extra = std::chrono::milliseconds(rule.delayMs);
+        break;
+    }
+    const Clock::time_point due = complete + options_.turnaround + WireTime(bytes.size()) + extra;
+    const auto at = std::upper_bound(pending_.begin(), pending_.end(), due,
+                                     [](Clock::time_point t, const Pending& p) { return t < p.due; });
+    pending_.insert(at, Pending{due, std::move(bytes)});
+}
+
+void DriveEmulator::Vanish() {
+    // With m_ held. The program's end of the line sees a hang-up.
+    ::close(master_);
+    ::close(slave_);
+    master_ = slave_ = -1;
+    pending_.clear();
+}
+
+void DriveEmulator::Serve() {
+    std::string line;  // the request being received, from its colon
+    Clock::time_point firstByte{};
+    char chunk[512];
+    for (;;) {
+        timespec wait{};
+        timespec* timeout = nullptr;  // none: until a request or the release
+        {
+            std::lock_guard lock(m_);
+            if (!run_) return;
+            // Replies whose time has come go out whole: their last byte
+            // arrives when it would on the wire.
+            while (!pending_.empty() && pending_.front().due <= Clock::now()) {
+                const std::string& b = pending_.front().bytes;
+                if (master_ >= 0 && ::write(master_, b.data(), b.size()) == ssize_t(b.size())) ++repliesSent_;
+                pending_.pop_front();
+                changed_.notify_all();
+            }
+            if (!pending_.empty()) {
+                const int64_t ns = std::max<int64_t>(
+                    0, std::chrono::duration_cast<std::chrono::nanoseconds>(pending_.front().due - Clock::now()).count());
+                wait.tv_sec = time_t(ns / 1'000'000'000);
+                wait.tv_nsec = long(ns % 1'000'000'000);
+                timeout = &wait;
+            }
+        }
+        pollfd fds[2] = {{wake_[0], POLLIN, 0}, {master_, POLLIN, 0}};
+        if (::ppoll(fds, 2, timeout, nullptr) < 0 && errno != EINTR) return;
+        if (fds[0].revents) {
+            char drain[16];
+            while (::read(wake_[0], drain, sizeof drain) > 0) {
+            }
+        }
+        if (!(fds[1].revents & POLLIN)) continue;
+        const ssize_t n = ::read(master_, chunk, sizeof chunk);
+        if (n <= 0) continue;
+        const Clock::time_point now = Clock::now();
+        std::lock_guard lock(m_);
+        for (ssize_t i = 0; i < n; ++i) {
+            const char c = chunk[i];
+            if (c == ':') {
+                line.clear();
+                firstByte = now;
+            }
+            if (line.empty() && c != ':') continue;  // noise between frames
+            line += c;
+            if (c == '\n') {
+                // The request ends on the wire one character time a character after its first.
+                const Clock::time_point complete = std::max(now, firstByte + WireTime(line.size()));
+                OnFrame(line, complete);
+                line.clear();
+                if (master_ < 0) return;  // vanished
+            } else if (line.size() > 600) {
+                line.clear();
+            }
+        }
+    }
+}
+
+}  // namespace emu
