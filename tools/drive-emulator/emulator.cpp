@@ -155,20 +155,30 @@ bool DriveEmulator::WaitForReplies(int count, std::chrono::milliseconds deadline
 }
 
 int DriveEmulator::BitsPerCharacter() {
+    std::lock_guard lock(m_);
+    return LineBits();
+}
+
+int DriveEmulator::BitRate() {
+    std::lock_guard lock(m_);
+    return LineRate();
+}
+
+int DriveEmulator::LineBits() {
     termios t{};
     if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 10;
     const int data = (t.c_cflag & CSIZE) == CS7 ? 7 : (t.c_cflag & CSIZE) == CS6 ? 6 : (t.c_cflag & CSIZE) == CS5 ? 5 : 8;
     return 1 + data + ((t.c_cflag & PARENB) ? 1 : 0) + ((t.c_cflag & CSTOPB) ? 2 : 1);
 }
 
-int DriveEmulator::BitRate() {
+int DriveEmulator::LineRate() {
     termios t{};
     if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 38400;
     return BaudOf(cfgetospeed(&t));
 }
 
 std::chrono::nanoseconds DriveEmulator::WireTime(std::size_t characters) {
-    return std::chrono::nanoseconds(int64_t(characters) * BitsPerCharacter() * 1'000'000'000 / BitRate());
+    return std::chrono::nanoseconds(int64_t(characters) * LineBits() * 1'000'000'000 / LineRate());
 }
 
 // With m_ held: answers one request frame that finished arriving at `complete`.

@@ -63,6 +63,9 @@ private:
     };
     void Serve();
     void OnFrame(const std::string& frame, std::chrono::steady_clock::time_point complete);
+    // With m_ held.
+    int LineBits();
+    int LineRate();
     std::chrono::nanoseconds WireTime(std::size_t characters);
     void Vanish();
 
