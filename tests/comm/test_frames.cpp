@@ -62,6 +62,12 @@ TEST_F(Frames, EveryBuilderWritesItsExactFrame) {
         Connection.CurrentStation = uint8_t(g.station);
         EXPECT_EQ(g.build(pg), LinkOutcome::Timeout);
         EXPECT_EQ(Sent(), std::string(g.frame) + "\r\n");
+        // Whatever the station, it is the one the frame names.
+        Connection.CurrentStation = 0x2A;
+        g.build(pg);
+        EXPECT_EQ(Sent().substr(1, 2), "2A");
+        const std::string body = std::string(g.frame).substr(3, std::strlen(g.frame) - 5);  // up to the LRC
+        EXPECT_EQ(Sent().substr(3, body.size()), body);
     }
 }
 
