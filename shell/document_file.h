@@ -111,10 +111,11 @@ struct StagedCompareSets {
 DocumentFileResult ReadCompareFiles(StagedCompareSets& staged);
 // Makes the read sets a comparison document and flags the parameters that
 // differ by CompareKind (2: set 1 against set 2; 3: each present set against
-// the defaults; 1: set 1 against the defaults). For kind 3 the caller first
-// sets ModelCode from CompareModelCode and rebuilds the defaults. Names the
-// document "None.cmp", untitled and modified, and clears OnlineEdit.
+// the defaults). For kind 3 the caller first sets ModelCode from
+// CompareModelCode and rebuilds the defaults. Names the document "None.cmp",
+// untitled and modified, and clears OnlineEdit.
 void ApplyCompareFiles(const StagedCompareSets& staged);
-// Clears the flags of slots 0-159 and flags, in code order, the parameters
-// that differ by CompareKind; SelectedParamCount becomes their number.
+// Clears the flags of slots 0-159 and walks the 156 parameters in code order:
+// the parameter at position s that differs by CompareKind flags slot s (any
+// other kind flags none). SelectedParamCount becomes the number of flags.
 void FlagComparedParameters();

@@ -275,8 +275,6 @@ void FlagComparedParameters() {
                 for (int set = 0; set < 3; ++set)
                     if (Comparison.ValueSetPresent[set] && ValueField(p, set) != p.DefaultValue)
                         differs = true;
-            } else if (kind == kCompareDriveDefault) {
-                differs = p.Value != p.DefaultValue;
             }
             if (differs) {
                 Params.ParameterList[slot].Flag = 1;
