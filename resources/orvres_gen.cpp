@@ -9,6 +9,7 @@
 #include "resources/orvres_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -325,7 +326,9 @@ void ParseControls(const Line &line, int panes, int step, std::vector<Control> &
     std::vector<Control> pane(static_cast<size_t>(panes));
     for (int p = 0; p < panes; ++p, ++k) {
         const Token &t = Need(line, k, "control id");
-        if (t.quoted) line.Fail("expected " + std::to_string(panes) + " control ids");
+        if (t.quoted || t.word.empty() || !std::isdigit(static_cast<unsigned char>(t.word[0])))
+            line.Fail(panes == 1 ? std::string("missing control id")
+                                 : "expected " + std::to_string(panes) + " control ids, one a pane");
         pane[static_cast<size_t>(p)].id = ParseId(line, t.word);
         if (t.assigned) pane[static_cast<size_t>(p)].text = t.text;
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
@@ -49,6 +50,41 @@ int TextWidth(const std::string &line) {
     return w;
 }
 
+// Where a one-line static text leaves a run of blanks for another control
+// to stand in (a label "打印起止行=         到" with the from-field between
+// "=" and "到", or "输出频率          Hz" with the reading before the unit):
+// true when the other control's width lies within such a run.
+bool StandsInBlanks(const OrvresControl &text, const OrvresControl &other) {
+    if (text.kind > ORVRES_RTEXT || std::strchr(text.text, '\n')) return false;
+    const std::string s = text.text;
+    const int width = TextWidth(s);
+    int left = text.x;  // where the text starts, by its alignment
+    if (text.kind == ORVRES_RTEXT) left = text.x + text.cx - width;
+    if (text.kind == ORVRES_CTEXT) left = text.x + (text.cx - width) / 2;
+    for (size_t i = 0; i < s.size();) {
+        size_t run = s.find("  ", i);
+        if (run == std::string::npos) break;
+        size_t end = s.find_first_not_of(' ', run);
+        if (end == std::string::npos) end = s.size();
+        const int from = left + TextWidth(s.substr(0, run));
+        const int to = left + TextWidth(s.substr(0, end));
+        if (other.x >= from && other.x + other.cx <= to) return true;
+        i = end;
+    }
+    return false;
+}
+
+// The coil dialog swaps the fields of its function rows by coil kind: each
+// set below shares one place, and the dialog shows at most one of a set.
+bool SharesAPlaceByDesign(int dialog, int a, int b) {
+    static const std::vector<std::set<int>> kCoilDialogPlaces = {
+        {134, 109}, {141, 110}, {102, 153, 145}, {138, 111, 150}, {103, 151, 146}, {139, 152, 149, 148}};
+    if (dialog != 31) return false;
+    for (const std::set<int> &place : kCoilDialogPlaces)
+        if (place.count(a) && place.count(b)) return true;
+    return false;
+}
+
 std::vector<std::string> Lines(const char *text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -83,7 +119,9 @@ TEST_F(OrvresLayout, VisibleControlsDoNotOverlapExceptInsideAFrame) {
                 if (!Overlap(RectOf(p), RectOf(q))) continue;
                 bool framed = (IsFrame(p) && Contains(RectOf(p), RectOf(q))) ||
                               (IsFrame(q) && Contains(RectOf(q), RectOf(p)));
-                EXPECT_TRUE(framed) << "dialog " << d.id << ": controls " << p.id << " and " << q.id << " overlap";
+                bool meant = StandsInBlanks(p, q) || StandsInBlanks(q, p) || SharesAPlaceByDesign(d.id, p.id, q.id);
+                EXPECT_TRUE(framed || meant)
+                    << "dialog " << d.id << ": controls " << p.id << " and " << q.id << " overlap";
             }
     }
 }

@@ -1,0 +1,16 @@
+# Fails unless LIB's dynamic symbol table defines exactly the library's two
+# entries: the tables stay private to it.
+execute_process(COMMAND ${NM} -D --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIB}")
+endif()
+string(REGEX MATCHALL "[ \t][TtDdRrBbVvWw] [^\n]+" defined "${out}")
+set(names)
+foreach(line IN LISTS defined)
+  string(REGEX REPLACE "^[ \t][A-Za-z] " "" name "${line}")
+  list(APPEND names ${name})
+endforeach()
+list(SORT names)
+if(NOT names STREQUAL "DummyFunc;orvres_module")
+  message(FATAL_ERROR "${LIB} exports: ${names}")
+endif()
