@@ -1,0 +1,35 @@
+// recent_files.h - reading the recent-file lists lastfile.cpu (names) and
+// lastfile.dir (directories) at start-up, and the File-menu items they give.
+//
+// Line i of both files is entry i of RecentFileList, most recent first. The
+// files come from earlier runs or another program, so a line is taken only
+// when it is text that fits its record: a line too long for it, or holding a
+// control byte or a broken code page 936 character, leaves that entry empty.
+// No window work here: the frame inserts the items.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline constexpr char kRecentNamesFile[] = "lastfile.cpu";
+inline constexpr char kRecentDirsFile[] = "lastfile.dir";
+
+// Command ids of the recent-file items (entries 0 to 3) and their separator.
+inline constexpr int kFirstRecentMenuId = 890;
+inline constexpr int kRecentSeparatorId = 894;
+inline constexpr int kExitMenuId = 108;
+
+struct RecentMenuItem {
+    int id;
+    std::string text;  // code page 936: "&n. directory/name"
+};
+
+// Fills RecentFileList from the two files in `directory` and returns one item
+// for each non-empty name, ids from 890 in list order. When lastfile.cpu
+// cannot be opened, both files are created anew with four empty lines (a file
+// that cannot be created is left alone) and no item is returned.
+std::vector<RecentMenuItem> ReadRecentFileLists(const std::string& directory);
+
+// Whether `line` (without its line end) is text that fits a record of
+// `recordSize` bytes with its terminator.
+bool IsRecentListText(const std::string& line, std::size_t recordSize);

@@ -1,0 +1,15 @@
+// shell_state.cpp - the shell's plain records and their start values.
+#include "shell/shell_state.h"
+
+#include <cstring>
+
+#include "shell/recent_files.h"
+
+WindowHandlesRecord WindowHandles;
+ShellStateRecord ShellState;
+
+void ResetShellState() {
+    std::memset(&WindowHandles, 0, sizeof WindowHandles);
+    std::memset(&ShellState, 0, sizeof ShellState);
+    ShellState.LastRecentMenuId = kExitMenuId;
+}

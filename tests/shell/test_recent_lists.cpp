@@ -1,0 +1,127 @@
+// The recent-file lists read at start-up: the items they give, and files
+// from elsewhere that are short, too long or not text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "shell/recent_files.h"
+#include "shell/records.h"
+
+namespace {
+
+class RecentLists : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetDocumentRecords();
+        std::string pattern = (std::filesystem::temp_directory_path() / "cvorven-recent-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+    void Put(const char* name, const std::string& bytes) const {
+        std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string Get(const char* name) const {
+        std::ifstream f(dir_ + "/" + name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    std::string dir_;
+};
+
+TEST_F(RecentLists, NamesOnSomeLinesGiveConsecutiveIdsNumberedByPosition) {
+    Put(kRecentDirsFile, "/home/a\r\n/srv/b\r\n/srv/c\r\n\r\n");
+    Put(kRecentNamesFile, "pump.plc\r\n\r\nfan.orv\r\n\r\n");
+    const auto items = ReadRecentFileLists(dir_);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].id, 890);
+    EXPECT_EQ(items[0].text, "&1. /home/a/pump.plc");
+    EXPECT_EQ(items[1].id, 891);
+    EXPECT_EQ(items[1].text, "&3. /srv/c/fan.orv");
+    EXPECT_STREQ(RecentFileList.RecentFileNames[2], "fan.orv");
+    EXPECT_STREQ(RecentFileList.RecentFileDirs[1], "/srv/b");
+    EXPECT_STREQ(RecentFileList.RecentFileNames[1], "");
+}
+
+TEST_F(RecentLists, FourNamesGiveFourItems) {
+    Put(kRecentDirsFile, "/d\n/d\n/d\n/d\n");  // line feeds alone are lines too
+    Put(kRecentNamesFile, "a.plc\nb.plc\nc.plc\nd.plc\n");
+    const auto items = ReadRecentFileLists(dir_);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[3].id, 893);
+    EXPECT_EQ(items[3].text, "&4. /d/d.plc");
+}
+
+TEST_F(RecentLists, MissingNamesFileCreatesBothListsEmpty) {
+    Put(kRecentDirsFile, "/old\r\n/old\r\n/old\r\n/old\r\n");
+    EXPECT_TRUE(ReadRecentFileLists(dir_).empty());
+    EXPECT_EQ(Get(kRecentNamesFile), "\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(Get(kRecentDirsFile), "\r\n\r\n\r\n\r\n");
+    EXPECT_STREQ(RecentFileList.RecentFileDirs[0], "");
+}
+
+TEST_F(RecentLists, MissingDirectoriesLeaveThemEmpty) {
+    Put(kRecentNamesFile, "a.plc\r\n");  // short: one line of four
+    const auto items = ReadRecentFileLists(dir_);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].text, "&1. /a.plc");
+}
+
+TEST_F(RecentLists, ListsThatCannotBeCreatedAreLeftAlone) {
+    const std::string gone = dir_ + "/no-such-directory";
+    EXPECT_TRUE(ReadRecentFileLists(gone).empty());
+    EXPECT_FALSE(std::filesystem::exists(gone));
+}
+
+// Each case damages entry 1 (the second line of one file); entries 0 and 2
+// stay listed, and entry 1 is emptied in both records.
+TEST_F(RecentLists, DamagedEntriesAreLeftOut) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string dir;
+    };
+    const Case cases[] = {
+        {"name of 80 bytes", std::string(80, 'n'), "/d"},
+        {"directory of 300 bytes", "b.plc", "/" + std::string(299, 'd')},
+        {"huge line", std::string(100000, 'x'), "/d"},
+        {"NUL byte", std::string("b\0.plc", 6), "/d"},
+        {"control byte", "b\x01.plc", "/d"},
+        {"cut double-byte character", "b\xB0", "/d"},
+        {"bad second byte", "b\xB0\x20.plc", "/d"},
+        {"stray carriage return", "b\r.plc", "/d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(kRecentDirsFile, "/d\r\n" + c.dir + "\r\n/d\r\n\r\n");
+        Put(kRecentNamesFile, "a.plc\r\n" + c.name + "\r\nc.plc\r\n\r\n");
+        const auto items = ReadRecentFileLists(dir_);
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0].text, "&1. /d/a.plc");
+        EXPECT_EQ(items[1].text, "&3. /d/c.plc");
+        EXPECT_EQ(items[1].id, 891);
+        EXPECT_STREQ(RecentFileList.RecentFileNames[1], "");
+        EXPECT_STREQ(RecentFileList.RecentFileDirs[1], "");
+    }
+}
+
+TEST_F(RecentLists, TextsThatJustFitAreKept) {
+    const std::string name79(75, 'n');
+    const std::string gbkName = "\xB1\xC3.plc";  // a double-byte character, then ASCII
+    Put(kRecentDirsFile, "/" + std::string(298, 'd') + "\r\r\n/d\r\n");
+    Put(kRecentNamesFile, name79 + ".plc\r\n" + gbkName + "\r\n");
+    const auto items = ReadRecentFileLists(dir_);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(std::string(RecentFileList.RecentFileNames[0]), name79 + ".plc");
+    EXPECT_EQ(std::string(RecentFileList.RecentFileDirs[0]).size(), 299u);
+    EXPECT_EQ(items[1].text, "&2. /d/" + gbkName);
+}
+
+}  // namespace
