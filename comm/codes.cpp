@@ -49,12 +49,6 @@ int NumberOf(const DeviceRange& r, char number) {
 
 }  // namespace
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
-}
-
 ContactRef DecodeContactCode(uint8_t code) {
     const bool closed = code & 0x80;
     const int element = code & 0x7F;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "ladder/rows.h"  // HexDigitValue
 #include "shell/function_blocks.h"  // ContactRef
 
 // A coil as the document holds it: mode byte, letter, number character; all
@@ -31,6 +32,3 @@ uint8_t EncodeContactText(char letter, char number);
 // function-block coils.
 uint8_t EncodeCoilText(uint8_t mode, char letter, char number);
 
-// 0..15 for '0'-'9' and 'A'-'F'; every other character, lower-case letters
-// included, gives 0.
-int HexDigitValue(char c);

@@ -14,6 +14,7 @@ inline constexpr uint8_t kGlyphStraight = '-'; // the line passes straight throu
 // The value of a device number digit: '0'-'9' are 0-9, 'A'-'F' 10-15, any
 // other character 0.
 int HexDigitValue(uint8_t c);
+inline int HexDigitValue(char c) { return HexDigitValue(static_cast<uint8_t>(c)); }
 
 // The glyph of one junction from its own link flag, the flag of the same
 // junction one line below and the occupied flag of the cell to its left.

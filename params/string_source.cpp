@@ -1,7 +1,7 @@
 // string_source.cpp - loading resource strings into byte fields.
 #include "params/string_source.h"
 
-#include "params/gbk_text.h"
+#include "shell/gbk.h"
 
 void LoadTextField(const StringSource& strings, int id, char* field, int size) {
     // Loaded whole first: a loader that cuts to the field could split a
@@ -9,5 +9,5 @@ void LoadTextField(const StringSource& strings, int id, char* field, int size) {
     char text[256] = {};
     strings(id, text, sizeof text);
     text[sizeof text - 1] = '\0';
-    CopyGbkField(field, size, text);
+    CopyGbkText(field, static_cast<std::size_t>(size), text);
 }

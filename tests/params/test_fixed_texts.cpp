@@ -3,7 +3,6 @@
 #include <string>
 
 #include "params/catalogue.h"
-#include "params/gbk_text.h"
 #include "params/listing.h"
 #include "params_test_support.h"
 
@@ -60,20 +59,6 @@ TEST_F(FixedTextsTest, HeadingsFromTheirStrings) {
     EXPECT_EQ(std::string(ParamHeadingTable[3]), Gbk("默认值"));
     // 12 characters are 24 bytes: the field keeps 9 whole ones.
     EXPECT_EQ(std::string(ParamHeadingTable[4]), Gbk("设置值设置值设置值"));
-}
-
-TEST(GbkText, CutsNeverSplitACharacter) {
-    const std::string text = "A" + Gbk("电机") + "B";  // A, 2 + 2 bytes, B
-    const struct { int maxBytes, length; } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 5}, {6, 6}, {9, 6}};
-    for (const auto& c : cases) EXPECT_EQ(GbkPrefixLength(text.c_str(), c.maxBytes), c.length) << c.maxBytes;
-    // A lead byte without its trail byte is no character.
-    EXPECT_EQ(GbkPrefixLength("AB\xB5", 10), 2);
-
-    char field[4];
-    EXPECT_FALSE(CopyGbkField(field, sizeof field, text.c_str()));
-    EXPECT_EQ(std::string(field), text.substr(0, 3));
-    EXPECT_TRUE(CopyGbkField(field, sizeof field, "AB"));
-    EXPECT_STREQ(field, "AB");
 }
 
 }  // namespace
