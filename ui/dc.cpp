@@ -1,0 +1,483 @@
+// dc.cpp - device contexts over QPainter, fonts and bitmaps.
+#include "ui/dc.h"
+
+#include "ui/internal.h"
+#include "ui/module.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+
+namespace ui {
+
+// ---------------------------------------------------------------------------
+// Screen
+
+namespace detail {
+// Set by tests (test_seam.cpp) to stand for a screen of another size.
+QSize ScreenSizeOverride;
+int ScreenDpiOverride = 0;
+}  // namespace detail
+
+QSize ScreenSize() {
+    if (detail::ScreenSizeOverride.isValid()) return detail::ScreenSizeOverride;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(800, 600);
+}
+
+int ScreenDpi() {
+    if (detail::ScreenDpiOverride > 0) return detail::ScreenDpiOverride;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<int>(std::lround(s->logicalDotsPerInchX())) : 96;
+}
+
+int GetSystemMetrics(int index) {
+    QSize s = ScreenSize();
+    if (index == SM_CXSCREEN) return s.width();
+    if (index == SM_CYSCREEN) return s.height();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Fonts
+
+namespace {
+
+bool HasFamily(const QString& family) {
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive);
+}
+
+QString ChineseFamily() {
+    static const QString family = [] {
+        for (const char* f : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Zen Hei",
+                              "AR PL UMing CN", "Droid Sans Fallback"})
+            if (HasFamily(QString::fromLatin1(f))) return QString::fromLatin1(f);
+        const QStringList han = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        return han.isEmpty() ? QString() : han.first();
+    }();
+    return family;
+}
+
+}  // namespace
+
+QString MapFace(const QString& face) {
+    QString f = face.trimmed();
+    auto pick = [](const char* preferred, const QString& fallback) {
+        QString p = QString::fromLatin1(preferred);
+        return HasFamily(p) ? p : fallback;
+    };
+    if (f.compare(u"Courier New", Qt::CaseInsensitive) == 0 || f.compare(u"Courier", Qt::CaseInsensitive) == 0)
+        return pick("Liberation Mono", QStringLiteral("Monospace"));
+    if (f.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
+        return pick("Liberation Serif", QStringLiteral("Serif"));
+    if (f.compare(u"Arial", Qt::CaseInsensitive) == 0) return pick("Liberation Sans", ChineseFamily());
+    // The dialog and list fonts of a Chinese system ("宋体", "MS Sans Serif",
+    // "System" and the like) show Chinese text: a Chinese face stands for them.
+    if (HasFamily(f) && f != QStringLiteral("MS Sans Serif")) return f;
+    QString cjk = ChineseFamily();
+    return cjk.isEmpty() ? QStringLiteral("Sans Serif") : cjk;
+}
+
+const QFont& MakeFont(const FontData& d) {
+    if (d.built) return d.font;
+    QFont f(MapFace(d.face));
+    f.setWeight(static_cast<QFont::Weight>(std::clamp(d.weight == 0 ? 400 : d.weight, 1, 1000)));
+    f.setItalic(d.italic);
+    f.setUnderline(d.underline);
+    f.setStrikeOut(d.strikeOut);
+    f.setStyleStrategy(QFont::NoAntialias);
+    if (d.points > 0) {
+        f.setPointSize(d.points);
+    } else if (d.height < 0) {
+        f.setPixelSize(-d.height);
+    } else {
+        // A positive height is the whole cell (ascent plus descent): find the
+        // em size that gives that cell in this family.
+        int cell = d.height > 0 ? d.height : 16;
+        QFont probe = f;
+        probe.setPixelSize(100);
+        QFontMetricsF m(probe);
+        double ratio = (m.ascent() + m.descent()) / 100.0;
+        int px = std::max(1, static_cast<int>(std::lround(cell / (ratio > 0 ? ratio : 1.0))));
+        // The largest size whose line is no taller than the cell.
+        auto lineOf = [&f](int size) {
+            QFont t = f;
+            t.setPixelSize(size);
+            return QFontMetrics(t).height();
+        };
+        while (px > 1 && lineOf(px) > cell) --px;
+        while (lineOf(px + 1) <= cell) ++px;
+        f.setPixelSize(px);
+    }
+    if (d.width > 0) {
+        // The width asked for is that of an average Latin letter, as the
+        // original platform's fonts measure it; Chinese characters stay twice
+        // as wide.
+        QFontMetricsF m(f);
+        double avg = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        if (avg > 0) f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * d.width / avg)), 1, 4000));
+    }
+    d.font = f;
+    d.built = true;
+    return d.font;
+}
+
+QFont DialogFont(const char* faceUtf8, int points) {
+    FontData d;
+    d.face = QString::fromUtf8(faceUtf8 && *faceUtf8 ? faceUtf8 : "MS Sans Serif");
+    d.points = points > 0 ? points : 9;
+    QFont f = MakeFont(d);
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+}
+
+QSize DialogBaseUnits(const QFont& font) {
+    // As the original platform measures a dialog font: the average width of
+    // the 52 Latin letters, rounded, and the height of a text line.
+    QFontMetrics m(font);
+    int w = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return QSize(std::max(1, (w / 26 + 1) / 2), std::max(1, m.height()));
+}
+
+Font::Font(Text face, int height, int width, int weight, bool italic, bool underline, bool strikeOut) {
+    auto d = std::make_shared<FontData>();
+    d->face = ToQString(face);
+    d->height = height;
+    d->width = width;
+    d->weight = weight;
+    d->italic = italic;
+    d->underline = underline;
+    d->strikeOut = strikeOut;
+    data_ = d;
+}
+
+Font Font::Points(Text face, int points, int weight) {
+    Font f;
+    auto d = std::make_shared<FontData>();
+    d->face = ToQString(face);
+    d->points = points;
+    d->weight = weight;
+    f.data_ = d;
+    return f;
+}
+
+// ---------------------------------------------------------------------------
+// Bitmaps
+
+QImage DecodeBitmap(const unsigned char* bmp, unsigned size) {
+    if (!bmp || size == 0) return QImage();
+    QImage img = QImage::fromData(bmp, static_cast<int>(size), "BMP");
+    return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
+}
+
+Bitmap::Bitmap() = default;
+
+Bitmap::Bitmap(int width, int height, Color fill) : data_(std::make_shared<BitmapData>()) {
+    data_->image = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    data_->image.fill(ToQColor(fill));
+}
+
+Bitmap::Bitmap(const Module& module, Text name) {
+    std::string n = name.ToUtf8();
+    if (const OrvresBitmap* b = module.FindBitmap(n)) {
+        QImage img = DecodeBitmap(b->bmp, b->bmp_size);
+        if (!img.isNull()) {
+            data_ = std::make_shared<BitmapData>();
+            data_->image = img;
+        }
+    }
+}
+
+Bitmap::Bitmap(const Module& module, int id) : Bitmap(module, Text(std::to_string(id))) {}
+
+bool Bitmap::IsValid() const { return data_ && !data_->image.isNull(); }
+int Bitmap::Width() const { return IsValid() ? data_->image.width() : 0; }
+int Bitmap::Height() const { return IsValid() ? data_->image.height() : 0; }
+
+Color Bitmap::Pixel(int x, int y) const {
+    if (!IsValid() || !data_->image.valid(x, y)) return RGB(0, 0, 0);
+    return FromQColor(QColor::fromRgb(data_->image.pixel(x, y)));
+}
+
+bool Bitmap::SavePng(const std::string& path) const {
+    return IsValid() && data_->image.save(QString::fromStdString(path), "PNG");
+}
+
+// ---------------------------------------------------------------------------
+// DC
+
+struct DCState {
+    QPainter* p = nullptr;
+    int width = 0, height = 0, dpiX = 96, dpiY = 96;
+    Pen pen;
+    Brush brush;
+    std::optional<Font> font;
+    Color textColor = RGB(0, 0, 0);
+    Color bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    unsigned align = TA_LEFT | TA_TOP;
+    QPoint pos;
+};
+
+namespace {
+
+const Font& DefaultFont() {
+    static const Font f(u8"MS Sans Serif", 16);
+    return f;
+}
+
+QPen MakePen(const Pen& pen) {
+    if (pen.GetStyle() == PS_NULL) return QPen(Qt::NoPen);
+    int w = std::max(1, pen.GetWidth());
+    QPen q(ToQColor(pen.GetColor()));
+    q.setWidth(w);
+    if (w == 1) {
+        // A one-pixel line leaves out its end point, as on the original platform.
+        q.setCapStyle(Qt::FlatCap);
+        q.setJoinStyle(Qt::MiterJoin);
+    } else {
+        q.setCapStyle(Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+    }
+    if (pen.GetStyle() == PS_DOT) q.setDashPattern({3.0 / w, 3.0 / w});
+    else if (pen.GetStyle() == PS_DASH) q.setDashPattern({18.0 / w, 6.0 / w});
+    return q;
+}
+
+QPainter::CompositionMode ModeOf(unsigned rop) {
+    switch (rop) {
+    case SRCAND: return QPainter::RasterOp_SourceAndDestination;
+    case SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
+    case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
+    default: return QPainter::CompositionMode_Source;
+    }
+}
+
+// Angle in sixteenths of a degree, counter-clockwise from three o'clock, of
+// the ray from the centre through (x, y), with y growing downwards.
+int AngleOf(double cx, double cy, int x, int y) {
+    double a = std::atan2(-(y - cy), x - cx) * 180.0 / std::numbers::pi;
+    if (a < 0) a += 360.0;
+    return static_cast<int>(std::lround(a * 16.0));
+}
+
+}  // namespace
+
+DC::DC() : state_(std::make_unique<DCState>()) {}
+DC::~DC() = default;
+
+void DC::Begin(QPainter* painter, int width, int height, int dpiX, int dpiY) {
+    DCState& s = *state_;
+    s.p = painter;
+    s.width = width;
+    s.height = height;
+    s.dpiX = dpiX;
+    s.dpiY = dpiY;
+    if (painter) painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void DC::End() { state_->p = nullptr; }
+
+void DC::SelectObject(const Pen& pen) { state_->pen = pen; }
+void DC::SelectObject(const Brush& brush) { state_->brush = brush; }
+void DC::SelectObject(const Font& font) { state_->font = font; }
+
+void DC::SelectStockObject(int index) {
+    switch (index) {
+    case WHITE_BRUSH: state_->brush = Brush(RGB(255, 255, 255)); break;
+    case LTGRAY_BRUSH: state_->brush = Brush(RGB(192, 192, 192)); break;
+    case GRAY_BRUSH: state_->brush = Brush(RGB(128, 128, 128)); break;
+    case DKGRAY_BRUSH: state_->brush = Brush(RGB(64, 64, 64)); break;
+    case BLACK_BRUSH: state_->brush = Brush(RGB(0, 0, 0)); break;
+    case NULL_BRUSH: state_->brush = Brush::Null(); break;
+    case WHITE_PEN: state_->pen = Pen(RGB(255, 255, 255)); break;
+    case BLACK_PEN: state_->pen = Pen(RGB(0, 0, 0)); break;
+    case NULL_PEN: state_->pen = Pen(RGB(0, 0, 0), 1, PS_NULL); break;
+    default: break;
+    }
+}
+
+void DC::RestorePen() { state_->pen = Pen(); }
+void DC::RestoreBrush() { state_->brush = Brush(); }
+void DC::RestoreFont() { state_->font.reset(); }
+void DC::RestoreObjects() {
+    RestorePen();
+    RestoreBrush();
+    RestoreFont();
+}
+
+Color DC::SetTextColor(Color c) { return std::exchange(state_->textColor, c); }
+Color DC::SetBkColor(Color c) { return std::exchange(state_->bkColor, c); }
+int DC::SetBkMode(int mode) { return std::exchange(state_->bkMode, mode); }
+unsigned DC::SetTextAlign(unsigned align) { return std::exchange(state_->align, align); }
+int DC::SetMapMode(int) { return MM_TEXT; }
+
+bool DC::TextOut(int x, int y, Text text) {
+    DCState& s = *state_;
+    if (!s.p) return false;
+    QString str = ToQString(text);
+    const QFont& f = MakeFont((s.font ? *s.font : DefaultFont()).Data());
+    QFontMetrics m(f);
+    int w = m.horizontalAdvance(str);
+    int h = m.height();
+    int left = x;
+    if ((s.align & TA_CENTER) == TA_CENTER) left = x - w / 2;
+    else if (s.align & TA_RIGHT) left = x - w;
+    int top = y;
+    if ((s.align & TA_BASELINE) == TA_BASELINE) top = y - m.ascent();
+    else if (s.align & TA_BOTTOM) top = y - h;
+    if (s.bkMode == OPAQUE) s.p->fillRect(QRect(left, top, w, h), ToQColor(s.bkColor));
+    s.p->setFont(f);
+    s.p->setPen(ToQColor(s.textColor));
+    s.p->drawText(QPoint(left, top + m.ascent()), str);
+    return true;
+}
+
+Size DC::GetTextExtent(Text text) {
+    const QFont& f = MakeFont((state_->font ? *state_->font : DefaultFont()).Data());
+    QFontMetrics m(f);
+    return Size{m.horizontalAdvance(ToQString(text)), m.height()};
+}
+
+bool DC::MoveTo(int x, int y) {
+    state_->pos = QPoint(x, y);
+    return true;
+}
+
+bool DC::LineTo(int x, int y) {
+    DCState& s = *state_;
+    QPoint to(x, y);
+    if (s.p && s.pen.GetStyle() != PS_NULL) {
+        s.p->setPen(MakePen(s.pen));
+        s.p->drawLine(s.pos, to);
+    }
+    s.pos = to;
+    return s.p != nullptr;
+}
+
+Point DC::GetCurrentPosition() const { return Point{state_->pos.x(), state_->pos.y()}; }
+
+bool DC::Rectangle(int l, int t, int r, int b) {
+    DCState& s = *state_;
+    if (!s.p || r <= l || b <= t) return false;
+    if (!s.brush.IsNull()) s.p->fillRect(QRect(l, t, r - l, b - t), ToQColor(s.brush.GetColor()));
+    if (s.pen.GetStyle() != PS_NULL) {
+        s.p->setPen(MakePen(s.pen));
+        s.p->setBrush(Qt::NoBrush);
+        s.p->drawRect(QRect(l, t, r - l - 1, b - t - 1));
+    }
+    return true;
+}
+
+bool DC::Ellipse(int l, int t, int r, int b) {
+    DCState& s = *state_;
+    if (!s.p || r <= l || b <= t) return false;
+    s.p->setPen(MakePen(s.pen));
+    s.p->setBrush(s.brush.IsNull() ? QBrush(Qt::NoBrush) : QBrush(ToQColor(s.brush.GetColor())));
+    s.p->drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+    s.p->setBrush(Qt::NoBrush);
+    return true;
+}
+
+bool DC::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+    DCState& s = *state_;
+    if (!s.p || r <= l || b <= t) return false;
+    double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
+    int a1 = AngleOf(cx, cy, x1, y1);
+    int a2 = AngleOf(cx, cy, x2, y2);
+    int span = ((a2 - a1) % 5760 + 5760) % 5760;
+    if (span == 0) span = 5760;
+    s.p->setPen(MakePen(s.pen));
+    s.p->setBrush(Qt::NoBrush);
+    s.p->drawArc(QRect(l, t, r - l - 1, b - t - 1), a1, span);
+    return true;
+}
+
+bool DC::FillRect(const Rect& r, const Brush& brush) {
+    DCState& s = *state_;
+    if (!s.p || brush.IsNull()) return false;
+    s.p->fillRect(ToQRect(r), ToQColor(brush.GetColor()));
+    return true;
+}
+
+bool DC::SetPixel(int x, int y, Color c) {
+    DCState& s = *state_;
+    if (!s.p) return false;
+    s.p->fillRect(QRect(x, y, 1, 1), ToQColor(c));
+    return true;
+}
+
+bool DC::BitBlt(int x, int y, int width, int height, DC& src, int srcX, int srcY, unsigned rop) {
+    DCState& s = *state_;
+    const BitmapData* b = src.SelectedBitmap();
+    if (!s.p || !b) return false;
+    QPainter::CompositionMode old = s.p->compositionMode();
+    if (s.p->paintEngine() && s.p->paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        s.p->setCompositionMode(ModeOf(rop));
+    s.p->drawImage(QPoint(x, y), b->image, QRect(srcX, srcY, width, height));
+    s.p->setCompositionMode(old);
+    return true;
+}
+
+int DC::GetDeviceCaps(int index) const {
+    const DCState& s = *state_;
+    switch (index) {
+    case HORZRES:
+    case PHYSICALWIDTH: return s.width;
+    case VERTRES:
+    case PHYSICALHEIGHT: return s.height;
+    case LOGPIXELSX: return s.dpiX;
+    case LOGPIXELSY: return s.dpiY;
+    case HORZSIZE: return s.dpiX > 0 ? static_cast<int>(std::lround(s.width * 25.4 / s.dpiX)) : 0;
+    case VERTSIZE: return s.dpiY > 0 ? static_cast<int>(std::lround(s.height * 25.4 / s.dpiY)) : 0;
+    case BITSPIXEL: return 32;
+    default: return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Memory, window and screen contexts
+
+MemoryDC::MemoryDC() : own_(1, 1) { Target(own_); }
+MemoryDC::MemoryDC(Bitmap& bitmap) : own_(1, 1) { Target(bitmap.IsValid() ? bitmap : own_); }
+
+MemoryDC::~MemoryDC() {
+    End();
+    painter_.reset();
+}
+
+void MemoryDC::Target(const Bitmap& b) {
+    End();
+    painter_.reset();
+    bitmap_ = b;
+    painter_ = std::make_unique<QPainter>(&bitmap_.Data()->image);
+    Begin(painter_.get(), bitmap_.Width(), bitmap_.Height(), 96, 96);
+}
+
+void MemoryDC::SelectObject(const Bitmap& bitmap) { Target(bitmap.IsValid() ? bitmap : own_); }
+void MemoryDC::RestoreBitmap() { Target(own_); }
+const BitmapData* MemoryDC::SelectedBitmap() const { return bitmap_.Data(); }
+
+PainterDC::PainterDC(QPainter& p, QWidget*, QSize size) {
+    int dpi = ScreenDpi();
+    Begin(&p, size.width(), size.height(), dpi, dpi);
+}
+
+PainterDC::~PainterDC() { End(); }
+
+ScreenDC::ScreenDC() {
+    QSize s = ScreenSize();
+    int dpi = ScreenDpi();
+    Begin(nullptr, s.width(), s.height(), dpi, dpi);
+}
+
+}  // namespace ui
