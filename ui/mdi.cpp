@@ -149,6 +149,13 @@ void MdiChild::ApplyStyle() {
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
 }
 
+void MdiChild::AfterPlace() {
+    // The client area follows the new size at once, also while the frame is
+    // not yet on the screen, so its size can be asked right away.
+    auto* sub = qobject_cast<QMdiSubWindow*>(Widget());
+    if (sub && State().surface && !sub->isVisible()) State().surface->setGeometry(sub->contentsRect());
+}
+
 void MdiChild::SetIcon(const Bitmap& icon) {
     if (QWidget* w = Widget(); w && icon.IsValid()) w->setWindowIcon(QIcon(QPixmap::fromImage(icon.Data()->image)));
 }

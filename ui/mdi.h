@@ -43,6 +43,7 @@ protected:
     QWidget* MakeWidget(QWidget* parentWidget) override;
     QWidget* ChildParentWidget() const override;
     void ApplyStyle() override;
+    void AfterPlace() override;
 
 private:
     MdiClient& client_;

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <deque>
@@ -270,6 +271,17 @@ void MouseDoubleClick(Window& w, Point p) {
     MouseClick(w, p);
     SendMouse(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
     SendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+void ClickScrollBar(Window& w, unsigned code, int controlId) {
+    Surface* s = w.State().surface;
+    QScrollBar* bar = controlId ? qobject_cast<QScrollBar*>(FindControl(w, controlId)) : s ? s->ScrollBar() : nullptr;
+    if (!bar) return;
+    QAbstractSlider::SliderAction a = code == SB_LINEUP     ? QAbstractSlider::SliderSingleStepSub
+                                     : code == SB_LINEDOWN ? QAbstractSlider::SliderSingleStepAdd
+                                     : code == SB_PAGEUP   ? QAbstractSlider::SliderPageStepSub
+                                                           : QAbstractSlider::SliderPageStepAdd;
+    bar->triggerAction(a);
 }
 
 void ProcessEvents() {

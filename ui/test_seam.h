@@ -99,6 +99,10 @@ void KeyRelease(Window& w, unsigned vk, unsigned keyMods = 0);
 void MouseMove(Window& w, Point p);
 void MouseClick(Window& w, Point p, bool right = false);
 void MouseDoubleClick(Window& w, Point p);
+// Clicks the window's own scroll bar (or its scroll-bar control
+// `controlId`) as the mouse would: SB_LINEUP, SB_LINEDOWN, SB_PAGEUP or
+// SB_PAGEDOWN.
+void ClickScrollBar(Window& w, unsigned sbCode, int controlId = 0);
 // Serves the loop until `done` holds or `timeoutMs` has passed; returns `done()`.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 void ProcessEvents();

@@ -420,6 +420,7 @@ void Window::SetWindowPos(int x, int y, int cx, int cy, unsigned flags) {
         if (!(flags & SWP_NOSIZE)) g.setSize(QSize(std::max(0, cx), std::max(0, cy)));
         w->setGeometry(g);
     }
+    AfterPlace();
 }
 
 Rect Window::GetWindowRect() const {

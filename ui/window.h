@@ -119,6 +119,8 @@ protected:
     virtual void AfterCreate() {}
     // Brings the widget in line with the WS_ style bits.
     virtual void ApplyStyle() {}
+    // Called after SetWindowPos moved or sized the widget.
+    virtual void AfterPlace() {}
     // The widget under which child windows go (a frame's client, a dialog body).
     virtual QWidget* ChildParentWidget() const;
 

@@ -49,10 +49,23 @@ const OrvresControl EntryControls[] = {
     {ORVRES_DEFBUTTON, 1, "确定", 0, 46, 2, 14, 10},
     {ORVRES_BUTTON, 2, "X", 0, 60, 2, 14, 10},
 };
+const OrvresControl PanelControls[] = {
+    {ORVRES_COMBOBOX, 105, "", ORVRES_S_DROPDOWN | ORVRES_S_UPPERCASE, 10, 30, 40, 60},
+    {ORVRES_CHECKBOX, 140, "S1", ORVRES_S_PUSHLIKE | ORVRES_S_FLAT, 60, 30, 20, 12},
+    {ORVRES_SCROLLBAR, 281, "", 0, 190, 0, 10, 120},
+    {ORVRES_GAUGE, 102, "", 0, 10, 80, 100, 8},
+    {ORVRES_LISTBOX, 150, "", 0, 120, 30, 60, 40},
+    {ORVRES_ETCHED, 104, "", 0, 10, 95, 100, 1},
+    {ORVRES_PICTURE, 106, "aa", 0, 120, 80, 10, 10},
+    {ORVRES_DEFBUTTON, 1, "确定", 0, 10, 100, 40, 14},
+    {ORVRES_TAB, 101, "", 0, 4, 4, 180, 70},
+};
 const OrvresDialog Dialogs[] = {
     {3, "连接", ORVRES_F_CAPTION | ORVRES_F_SYSMENU | ORVRES_F_CENTER, 175, 125, "宋体", 9,
      sizeof ConnectControls / sizeof ConnectControls[0], ConnectControls},
     {14, "", ORVRES_F_NOBORDER, 76, 14, "宋体", 9, sizeof EntryControls / sizeof EntryControls[0], EntryControls},
+    {31, "编辑接点/线圈", ORVRES_F_CAPTION | ORVRES_F_SYSMENU, 200, 120, "宋体", 9,
+     sizeof PanelControls / sizeof PanelControls[0], PanelControls},
 };
 
 // A 4 x 2 BMP, 24 bits, every pixel red (rows padded to 4 bytes: 12 bytes a row).
@@ -63,7 +76,7 @@ const unsigned char RedBmp[] = {
     0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255,         // bottom row (B, G, R)
     0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255,         // top row
 };
-const OrvresBitmap Bitmaps[] = {{"AA", 4, 2, 24, RedBmp, sizeof RedBmp}};
+const OrvresBitmap Bitmaps[] = {{"AA", 4, 2, 24, RedBmp, sizeof RedBmp}, {"CURSOR3", 4, 2, 24, RedBmp, sizeof RedBmp}};
 
 const OrvresModule TheTable = {
     ORVRES_ABI_VERSION,

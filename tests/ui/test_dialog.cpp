@@ -230,3 +230,99 @@ TEST(MessageBox, UnansweredGivesWhatEscapeGives) {
 }
 
 }  // namespace
+
+namespace {
+
+class PanelDialog : public ui::Dialog {
+public:
+    PanelDialog() : ui::Dialog(nullptr, 31, uitest::TestModule()) {}
+    std::string trace;
+
+private:
+    void SetupWindow() override {
+        ui::TabControl tabs(*this, 101);
+        for (const char* t : {"Q", "M", "T"}) tabs.Add(t);
+        tabs.SetSel(2);
+        ui::ScrollBar bar(*this, 281);
+        bar.SetRange(0, 50);
+        bar.SetPosition(3);
+        bar.SetLineMagnitude(1);
+        bar.SetPageMagnitude(5);
+    }
+    void Paint(ui::DC& dc, bool, const ui::Rect&) override {
+        dc.FillRect(ui::Rect{0, 0, 3, 3}, ui::Brush(ui::RGB(0, 128, 0)));  // drawn under the controls
+    }
+    void EvTab() { trace += 't' + std::to_string(ui::TabControl(*this, 101).GetSel()); }
+    void EvPage() { trace += 'p' + std::to_string(ui::ScrollBar(*this, 281).GetPosition()); }
+    void EvEnd() { trace += 'e'; }
+    void CmS1() { trace += 'c' + std::to_string(ui::CheckBox(*this, 140).GetCheck()); }
+    UI_DECLARE_RESPONSE_TABLE();
+};
+UI_DEFINE_RESPONSE_TABLE(PanelDialog, ui::Dialog,
+    ui::OnNotify<&PanelDialog::EvTab>(101, ui::TCN_SELCHANGE),
+    ui::OnNotify<&PanelDialog::EvPage>(281, ui::SB_LINEDOWN),
+    ui::OnNotify<&PanelDialog::EvPage>(281, ui::SB_PAGEDOWN),
+    ui::OnNotify<&PanelDialog::EvEnd>(281, ui::SB_ENDSCROLL),
+    ui::OnCommand<&PanelDialog::CmS1>(140));
+
+TEST(Controls, TabsScrollBarsPushButtonsGaugesListsAndPictures) {
+    PanelDialog dlg;
+    ui::test::AnswerDialog(31, [](ui::Dialog& d) {
+        ui::TabControl tabs(d, 101);
+        EXPECT_EQ(tabs.GetCount(), 3);
+        EXPECT_EQ(tabs.GetSel(), 2);
+        tabs.Choose(0);
+
+        ui::ComboBox combo(d, 105);  // editable, upper case
+        combo.SetText("i1");
+        EXPECT_EQ(combo.GetText(), "I1");
+        combo.AddString("I");
+        combo.AddString("Q");
+        EXPECT_EQ(combo.GetSelIndex(), -1);  // adding items selects none
+        combo.Choose(1);
+        EXPECT_EQ(combo.GetText(), "Q");
+
+        ui::CheckBox s1(d, 140);
+        s1.Click();
+        s1.Click();
+        EXPECT_EQ(s1.GetCheck(), ui::BF_UNCHECKED);
+
+        ui::Gauge gauge(d, 102);
+        gauge.SetValue(40);
+        EXPECT_EQ(gauge.GetValue(), 40);
+        gauge.SetValue(400);
+        EXPECT_EQ(gauge.GetValue(), 100);
+
+        ui::ListBox list(d, 150);
+        list.AddString(u8"站号 1");
+        list.AddString("2");
+        list.SetSelIndex(1);
+        EXPECT_EQ(list.GetSelIndex(), 1);
+        EXPECT_EQ(ui::Cp936ToUtf8(list.GetString(0)), "站号 1");
+
+        // A picture control takes the size of its picture.
+        ui::Rect pic = ui::Picture(d, 106).GetRect();
+        EXPECT_EQ(pic.Width(), 4);
+        EXPECT_EQ(pic.Height(), 2);
+
+        EXPECT_EQ(ui::test::Grab(d).Pixel(1, 1), ui::RGB(0, 128, 0));  // the dialog's own painting
+        d.PressButton(ui::IDOK);
+    });
+    EXPECT_EQ(dlg.Execute(), ui::IDOK);
+    EXPECT_EQ(dlg.trace, "t0c1c0");
+}
+
+TEST(Controls, AScrollBarControlMovesItselfThenTellsItsDialog) {
+    PanelDialog dlg;
+    ui::test::AnswerDialog(31, [](ui::Dialog& d) {
+        ui::test::ClickScrollBar(d, ui::SB_LINEDOWN, 281);
+        EXPECT_EQ(ui::ScrollBar(d, 281).GetPosition(), 4);
+        ui::test::ClickScrollBar(d, ui::SB_PAGEDOWN, 281);
+        EXPECT_EQ(ui::ScrollBar(d, 281).GetPosition(), 9);
+        d.PressButton(ui::IDOK);
+    });
+    dlg.Execute();
+    EXPECT_EQ(dlg.trace, "p4ep9e");
+}
+
+}  // namespace

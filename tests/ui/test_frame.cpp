@@ -206,6 +206,18 @@ TEST_F(FrameFixture, MdiActivationTellsBothChildrenAndTheChainPrefersTheActiveCh
     EXPECT_EQ(client->trace, "N");
 }
 
+TEST_F(FrameFixture, ChildWithoutCaptionIsPlacedByItsOuterRectangle) {
+    ASSERT_TRUE(frame.Create());
+    frame.SetWindowPos(0, 0, 800, 600);
+    std::string trace;
+    Child a(*client, trace, 'a');
+    a.ModifyStyle(ui::WS_CAPTION | ui::WS_BORDER | ui::WS_VSCROLL | ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX, 0);
+    ASSERT_TRUE(a.Create());
+    a.SetWindowPos(2, 2, 300, 200, ui::SWP_NOZORDER | ui::SWP_NOREDRAW | ui::SWP_NOACTIVATE);
+    EXPECT_EQ(a.GetWindowRect(), (ui::Rect{2, 2, 302, 202}));
+    EXPECT_EQ(a.GetClientRect(), (ui::Rect{0, 0, 300, 200}));  // no frame around it
+}
+
 TEST_F(FrameFixture, KeysTypedInAChildReachTheClient) {
     ASSERT_TRUE(frame.Create());
     std::string trace;
