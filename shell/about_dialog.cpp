@@ -1,0 +1,21 @@
+// about_dialog.cpp - the About box.
+#include "shell/about_dialog.h"
+
+#include "ui/desktop.h"
+#include "ui/module.h"
+
+UI_DEFINE_RESPONSE_TABLE(AboutDialog, ui::Dialog,
+    ui::OnCommand<&AboutDialog::CmOk>(ui::IDOK),
+    ui::OnCommand<&AboutDialog::CmWebPage>(kWebPageButton));
+
+AboutDialog::AboutDialog(ui::Window* parent, int resId, const ui::Module& module)
+    : ui::Dialog(parent, resId, module) {}
+
+void AboutDialog::CmOk() { CloseWindow(ui::IDOK); }
+
+void AboutDialog::CmWebPage() {
+    // The address goes to the desktop as an address, never into a command
+    // line; the box stays open.
+    GetModule().LoadString(kWebAddressId, webAddress_, sizeof webAddress_);
+    ui::OpenUrl(webAddress_);
+}

@@ -1,0 +1,192 @@
+// client.h - MyEditClient, the MDI client inside the main frame and the
+// program's command router: one response table (client_table.cpp) maps every
+// menu command, tool-bar button, enabler, key, size and focus change, timer
+// tick and private request to a member.
+//
+// The members marked "filled with their commands" belong to commands that are
+// built with the document, editor, drive, parameter, monitor and print work;
+// until then they do nothing. They are virtual so that a test can see which
+// member a command reaches.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/drive_link.h"
+#include "ui/mdi.h"
+#include "ui/response_table.h"
+
+namespace ui {
+class Module;
+}
+
+inline constexpr int kExceptionTextCount = 6;
+
+// The command ids of the main menu, the tool bars and the recent files.
+enum MenuCommand : int {
+    CM_FILENEW = 101, CM_FILEOPEN = 102, CM_FILESAVE = 103, CM_FILESAVEAS = 104,
+    CM_PRINTTITLE = 105, CM_PRINTPREVIEW = 106, CM_PRINT = 107, CM_EXIT = 108,
+    CM_COMPAREDRIVE = 110, CM_COMPAREFILES = 111, CM_COMPAREFILEDEFAULT = 112,
+    CM_RECENTFILE1 = 890, CM_RECENTFILE4 = 893,
+    CM_STATIONDESC = 201, CM_CLEARPROGRAM = 202, CM_SYMBOLLIST = 205, CM_CLEARCOMMENTS = 206,
+    CM_MONITOR = 301, CM_SIMULATE = 302, CM_PLCRUN = 303, CM_PLCSTOP = 304,
+    CM_READ = 305, CM_WRITE = 306, CM_CLEARLADDER = 307, CM_CONNECT = 308, CM_LADDEREXIT = 309,
+    CM_PASSWORDSET = 311, CM_PASSWORDCLEAR = 312,
+    CM_VIEWIOSTATUS = 401, CM_VIEWINVERTERSTATUS = 402, CM_VIEWCAPACITY = 403,
+    CM_EDITFIND = 404, CM_EDITREPLACE = 405, CM_VIEWLADDERTOOLBAR = 406,
+    CM_VIEWINPUTTOOL = 407, CM_VIEWANALOGTOOL = 408, CM_VIEWENCODERTOOL = 409,
+    CM_LADDERTOOL1 = 502, CM_LADDERTOOL14 = 515,
+    CM_HELPCONTENTS = 901, CM_HELPABOUT = 902,
+};
+
+class MyEditClient : public ui::MdiClient {
+public:
+    MyEditClient();
+    ~MyEditClient() override;
+
+    void SetupWindow() override;
+    // Makes the editor window, captioned with the document's file name,
+    // through the maker the program installs; nullptr without one.
+    ui::MdiChild* InitChild() override;
+    // Whether the program may close: asks to save a modified document and
+    // closes the active child, the timers and the drive link.
+    bool CanClose() override;
+
+    // The editor's maker: the editor lives above the shell.
+    using EditorMaker = std::function<ui::MdiChild*(MyEditClient&, const char* caption)>;
+    static void InstallEditorMaker(EditorMaker maker);
+
+    // The drive link made with the client; nullptr when the program has none.
+    DriveLink* Link() const { return link_.get(); }
+    bool Connected() const { return link_ && link_->Connected(); }
+
+    // Whether command `id` may run now, as its menu item or button shows it.
+    bool CommandEnabled(int id);
+
+    // Texts the drive sequences show, loaded at set-up (code page 936).
+    char ExceptionTexts[kExceptionTextCount][80] = {};
+    char PowerMismatchText[80] = {};
+    char ConnectingText[20] = {};
+
+    uint8_t PollTimerArmed = 0;
+    uint8_t SecondTimerArmed = 0;
+    uint8_t MinuteTimerArmed = 0;
+
+    // ---- help and About ---------------------------------------------------
+    void CmHelpContents();
+    void CmHelpAbout();
+    void CmExit();
+
+    // ---- shared members ------------------------------------------------------
+    // The model field of the status bar: string 1025 filled with the model's name.
+    void ShowModelName();
+    // Sends an EditorCommand to the active child; nothing when there is none.
+    void SendEditor(unsigned code);
+
+    // ---- filled with their commands --------------------------------------
+    // Document commands.
+    virtual void CmFileNew() {}
+    virtual void CmFileOpen() {}
+    virtual void CmFileSave() {}
+    virtual void CmFileSaveAs() {}
+    virtual void CmRecentFile1() {}
+    virtual void CmRecentFile2() {}
+    virtual void CmRecentFile3() {}
+    virtual void CmRecentFile4() {}
+    // Clear, dialog-opening and print commands.
+    virtual void CmPrintTitle() {}
+    virtual void CmPrintPreview() {}
+    virtual void CmPrint() {}
+    virtual void CmStationDesc() {}
+    virtual void CmClearProgram() {}
+    virtual void CmSymbolList() {}
+    virtual void CmClearComments() {}
+    virtual void CmClearLadder() {}
+    // A coil of T, C, G, H or F used twice: shows the list and returns 1.
+    virtual int CheckCoilDuplicates() { return 0; }
+    // Comparisons.
+    virtual void CmCompareDriveDefault() {}
+    virtual void CmCompareFiles() {}
+    virtual void CmCompareFileDefault() {}
+    // Monitoring and drive control.
+    virtual void CmMonitor() {}
+    virtual void CmSimulate() {}
+    virtual void CmPlcRun() {}
+    virtual void CmPlcStop() {}
+    virtual void CmLadderExit() {}
+    virtual void PollCycle() {}
+    virtual void WriteFunctionBlock() {}
+    virtual void MonitorSendCommand() {}
+    virtual void MonitorWriteParameters() {}
+    virtual void MonitorWriteFrequency() {}
+    virtual void WriteParameterOnline() {}
+    // The drive link's commands.
+    virtual void CmConnect() {}
+    virtual void CmRead() {}
+    virtual void CmWrite() {}
+    virtual void CmPasswordSet() {}
+    virtual void CmPasswordClear() {}
+    // View, find and ladder-tool commands.
+    virtual void CmViewIoStatus() {}
+    virtual void CmViewInverterStatus() {}
+    virtual void CmViewCapacity() {}
+    virtual void CmEditFind() {}
+    virtual void CmEditReplace() {}
+    virtual void CmViewLadderToolBar() {}
+    virtual void CmViewInputStatusTool() {}
+    virtual void CmViewAnalogTool() {}
+    virtual void CmViewEncoderTool() {}
+    // Tool n (1..14) of the ladder tool bar, command 501 + n.
+    virtual void CmLadderTool(int /*command*/) {}
+    // The check marks of the Operation and View menus, recomputed by every enabler.
+    virtual void UpdateMenuChecks() {}
+
+protected:
+    // ---- enablers ---------------------------------------------------------
+    void CeDocumentOpen(ui::CommandEnabler& ce);
+    void CeNotMonitoring(ui::CommandEnabler& ce);
+    void CeMonitor(ui::CommandEnabler& ce);
+    void CeLadderDocument(ui::CommandEnabler& ce);
+    void CeReplace(ui::CommandEnabler& ce);
+    void CeRunStop(ui::CommandEnabler& ce);
+    void CeClearLadder(ui::CommandEnabler& ce);
+    void CeRead(ui::CommandEnabler& ce);
+    void CeWrite(ui::CommandEnabler& ce);
+    void CeStationTitle(ui::CommandEnabler& ce);
+    void CeCompareDrive(ui::CommandEnabler& ce);
+    void CeFileSave(ui::CommandEnabler& ce);
+    void CeLadderTools(ui::CommandEnabler& ce);
+    void CeStatusViews(ui::CommandEnabler& ce);
+    void CeSimulationTools(ui::CommandEnabler& ce);
+
+    // ---- window messages ------------------------------------------------
+    void EvKeyDown(unsigned key, unsigned keyMods);
+    void EvKeyUp(unsigned key, unsigned keyMods);
+    void EvTimer(unsigned timerId);
+    void EvSize();
+    void EvSetFocus();
+    ui::Result EvUser(ui::WParam code, ui::LParam mark);
+
+private:
+    // Runs a shortcut's command when its enabler allows it.
+    void Shortcut(int id, void (MyEditClient::*command)());
+
+    std::unique_ptr<DriveLink> link_;
+
+    UI_DECLARE_RESPONSE_TABLE();
+};
+
+// The help file, looked up in the directory current at start-up.
+inline constexpr char kHelpFileName[] = "CVORVPC.HLP";
+std::string HelpFilePath();
+
+// String 1025 "模式:%s" filled with the model's name (" xxx-xxx" for a code
+// outside the model table), as the status bar's model field shows it.
+std::string ModelFieldText(int modelCode);
+
+// The virtual key of the last key-down or key-up the client received; the
+// editor reads it for EditorCmdKeyDown and EditorCmdKeyUp.
+extern unsigned KeyCode;
+// The single editor window, once made.
+extern ui::MdiChild* EditorWindow;

@@ -1,0 +1,135 @@
+// shell_fixture.h - what the shell's window suites share: records back to
+// their start values, a scratch working directory, a drive link that a test
+// connects by hand, and a stand-in for the editor that records what it is sent.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/app.h"
+#include "shell/client.h"
+#include "shell/drive_link.h"
+#include "shell/frame.h"
+#include "shell/function_blocks.h"
+#include "shell/mode_flags.h"
+#include "shell/records.h"
+#include "shell/shell_state.h"
+#include "ui/messaging.h"
+#include "ui/test_seam.h"
+#include "ui/window.h"
+
+namespace shelltest {
+
+// A link the test connects and whose closing it counts.
+struct FakeLinkState {
+    bool connected = false;
+    int closes = 0;
+    int startValues = 0;
+};
+inline FakeLinkState& LinkState() {
+    static FakeLinkState state;
+    return state;
+}
+
+class FakeLink : public DriveLink {
+public:
+    void SetStartValues() override { ++LinkState().startValues; }
+    bool Connected() const override { return LinkState().connected; }
+    void Close() override { ++LinkState().closes; }
+};
+
+// Stands for the editor or the preview: records every WM_USER and WM_CLOSE.
+class RecordingChild : public ui::Window {
+public:
+    std::vector<std::pair<unsigned, long>> received;  // code and mark
+    int closes = 0;
+    ui::Result EvUser(ui::WParam code, ui::LParam mark) {
+        received.emplace_back(static_cast<unsigned>(code), static_cast<long>(mark));
+        return 0;
+    }
+    void EvClose() { ++closes; }
+    // The editor commands received, in order.
+    std::vector<unsigned> EditorCodes() const {
+        std::vector<unsigned> codes;
+        for (const auto& [code, mark] : received)
+            if (mark == 3333) codes.push_back(code);
+        return codes;
+    }
+    std::vector<unsigned> PreviewCodes() const {
+        std::vector<unsigned> codes;
+        for (const auto& [code, mark] : received)
+            if (mark == 7777) codes.push_back(code);
+        return codes;
+    }
+    UI_DECLARE_RESPONSE_TABLE();
+};
+
+// Every record at its start value, the link faked and disconnected, the
+// current directory a fresh scratch directory.
+class ShellTest : public ::testing::Test {
+protected:
+    // Before any client a derived fixture holds is made.
+    ShellTest() {
+        LinkState() = {};
+        InstallDriveLinkMaker([] { return std::make_unique<FakeLink>(); });
+    }
+    void SetUp() override {
+        ResetDocumentRecords();
+        ResetFunctionBlocks();
+        ResetModeFlags();
+        ResetShellState();
+        MyFrame::SplashWait = std::chrono::milliseconds(0);
+        std::string pattern = (std::filesystem::temp_directory_path() / "cvorven-shell-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+        std::strcpy(ShellState.WorkingDirectory, dir_.c_str());
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        InstallDriveLinkMaker(nullptr);
+    }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
+    }
+    // Makes `child` the active child that the client's messages reach.
+    static void Activate(RecordingChild& child) {
+        ASSERT_TRUE(child.Create());
+        WindowHandles.ActiveChildHwnd = child.GetHandle();
+    }
+    std::string dir_;
+    std::filesystem::path old_;
+};
+
+// The program's main window as start-up makes it.
+class FrameTest : public ShellTest {
+protected:
+    void Start() {
+        app_ = std::make_unique<MyApp>();
+        app_->InitMainWindow();
+        ASSERT_TRUE(app_->Frame()->Create());
+    }
+    void TearDown() override {
+        app_.reset();
+        ShellTest::TearDown();
+    }
+    MyFrame& Frame() const { return *app_->Frame(); }
+    MyEditClient& Client() const { return Frame().Client(); }
+    std::unique_ptr<MyApp> app_;
+};
+
+inline ui::Result Command(ui::Window& w, int id) {
+    return w.Dispatch({ui::WM_COMMAND, ui::MakeWParam(static_cast<unsigned>(id), 0), 0});
+}
+
+}  // namespace shelltest

@@ -1,0 +1,184 @@
+// The model dialog, the help file and the About box.
+#include <gtest/gtest.h>
+
+#include "shell/about_dialog.h"
+#include "shell/channels.h"
+#include "shell/model_table.h"
+#include "shell/modules.h"
+#include "shell/type_dialog.h"
+#include "shell_fixture.h"
+#include "tracing_client.h"
+#include "ui/controls.h"
+#include "ui/cp936.h"
+#include "ui/module.h"
+
+namespace {
+
+using shelltest::FrameTest;
+using shelltest::RecordingChild;
+
+std::string Gbk(const char* utf8) { return ui::Utf8ToCp936(utf8); }
+
+// Runs dialog 14 with `respond` and returns its result.
+int RunTypeDialog(TypeDialog& dialog, std::function<void(TypeDialog&)> respond) {
+    ui::test::AnswerDialog(kTypeDialogId, [respond](ui::Dialog& d) { respond(static_cast<TypeDialog&>(d)); });
+    return dialog.Execute();
+}
+
+class ModelDialog : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Start();
+    }
+};
+
+// Each of the 26 models: its name in the list, its data text when chosen,
+// its code after OK and its name in the status bar.
+TEST_F(ModelDialog, EveryModelGivesItsCodeTextAndStatusField) {
+    const struct {
+        const char* name;
+        int dataText;
+        int code;
+    } models[kModelCount] = {
+        {"ORV-2P5", 4015, 1205}, {"ORV-201", 4016, 201}, {"ORV-202", 4017, 202}, {"ORV-203", 4018, 203},
+        {"ORV-205", 4019, 205},  {"ORV-208", 4020, 208}, {"ORV-210", 4021, 210}, {"ORV-215", 4041, 215},
+        {"ORV-220", 4042, 220},  {"ORV-225", 4043, 225}, {"ORV-230", 4044, 230}, {"ORV-240", 4045, 240},
+        {"ORV-401", 4022, 401},  {"ORV-402", 4023, 402}, {"ORV-403", 4024, 403}, {"ORV-405", 4025, 405},
+        {"ORV-408", 4026, 408},  {"ORV-410", 4027, 410}, {"ORV-415", 4028, 415}, {"ORV-420", 4046, 420},
+        {"ORV-425", 4047, 425},  {"ORV-430", 4048, 430}, {"ORV-440", 4049, 440}, {"ORV-450", 4050, 450},
+        {"ORV-460", 4051, 460},  {"ORV-475", 4052, 475},
+    };
+    for (int i = 0; i < kModelCount; ++i) {
+        SCOPED_TRACE(models[i].name);
+        TypeDialog dialog(&Client(), kTypeDialogId, ResModule());
+        std::string shown;
+        const int result = RunTypeDialog(dialog, [&](TypeDialog& d) {
+            ui::ComboBox list(d, kModelCombo);
+            ASSERT_EQ(list.GetCount(), kModelCount);
+            EXPECT_EQ(list.GetString(i), models[i].name);
+            list.Choose(i);
+            shown = ui::Static(d, kModelTextControl).GetText();
+            d.PressButton(ui::IDOK);
+        });
+        EXPECT_EQ(result, ui::IDOK);
+        EXPECT_EQ(DocumentState.ModelCode, models[i].code);
+        EXPECT_EQ(shown, ResModule().LoadString(models[i].dataText));
+        Client().ShowModelName();
+        EXPECT_EQ(StatusGadgets.ModelGadget->GetText(), Gbk("模式: ") + models[i].name);
+    }
+}
+
+TEST_F(ModelDialog, UnknownModelCodesStartOnTheFirstModel) {
+    for (int code : {1205, 0, 200, 476}) {
+        SCOPED_TRACE(code);
+        DocumentState.ModelCode = code;
+        TypeDialog dialog(&Client(), kTypeDialogId, ResModule());
+        RunTypeDialog(dialog, [](TypeDialog& d) {
+            EXPECT_EQ(ui::ComboBox(d, kModelCombo).GetSelIndex(), 0);
+            EXPECT_EQ(ui::Static(d, kModelTextControl).GetText(), ResModule().LoadString(4015));
+            d.PressButton(ui::IDCANCEL);
+        });
+        Client().ShowModelName();
+        EXPECT_EQ(StatusGadgets.ModelGadget->GetText(), Gbk(code == 1205 ? "模式: ORV-2P5" : "模式: xxx-xxx"));
+    }
+}
+
+TEST_F(ModelDialog, ProgramAndFrequencyChoices) {
+    DocumentState.ModelCode = 215;
+    DocumentState.DocIsLadder = 1;
+    TypeDialog dialog(&Client(), kTypeDialogId, ResModule());
+    dialog.FiftyHzChoice = 1;
+    RunTypeDialog(dialog, [](TypeDialog& d) {
+        ui::ComboBox programs(d, kProgramCombo), frequencies(d, kFrequencyCombo);
+        EXPECT_EQ(programs.GetString(0), Gbk("变频器参数"));
+        EXPECT_EQ(programs.GetString(1), Gbk("PLC 梯形图"));
+        EXPECT_EQ(programs.GetSelIndex(), 1);
+        EXPECT_EQ(frequencies.GetString(0), "50 Hz");
+        EXPECT_EQ(frequencies.GetString(1), "60 Hz");
+        EXPECT_EQ(frequencies.GetSelIndex(), 0);
+        EXPECT_EQ(ui::ComboBox(d, kModelCombo).GetSelIndex(), 7);
+        EXPECT_EQ(ui::Static(d, kModelTextControl).GetText(), ResModule().LoadString(4041));
+        programs.Choose(0);
+        frequencies.Choose(1);
+        d.PressButton(ui::IDOK);
+    });
+    EXPECT_EQ(DocumentState.DocIsLadder, 0);
+    EXPECT_EQ(DocumentState.ModelCode, 215);
+    EXPECT_EQ(dialog.FiftyHzChoice, 0);
+}
+
+TEST_F(ModelDialog, CancelChangesNothing) {
+    DocumentState.ModelCode = 401;
+    DocumentState.DocIsLadder = 0;
+    DocumentState.FiftyHz = 1;
+    TypeDialog dialog(&Client(), kTypeDialogId, ResModule());
+    dialog.FiftyHzChoice = 1;
+    EXPECT_EQ(RunTypeDialog(dialog, [](TypeDialog& d) {
+                  ui::ComboBox(d, kModelCombo).Choose(25);
+                  ui::ComboBox(d, kProgramCombo).Choose(1);
+                  ui::ComboBox(d, kFrequencyCombo).Choose(1);
+                  d.PressButton(ui::IDCANCEL);
+              }),
+              ui::IDCANCEL);
+    EXPECT_EQ(DocumentState.ModelCode, 401);
+    EXPECT_EQ(DocumentState.DocIsLadder, 0);
+    EXPECT_EQ(dialog.FiftyHzChoice, 1);
+    EXPECT_EQ(DocumentState.FiftyHz, 1);
+}
+
+// ---- help and About --------------------------------------------------------
+
+class HelpAndAbout : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Start();
+    }
+};
+
+TEST_F(HelpAndAbout, HelpOpensTheFileOfTheStartDirectory) {
+    Put("CVORVPC.HLP", "help");
+    RecordingChild editor;
+    Activate(editor);
+    // A document elsewhere does not move the help.
+    std::strcpy(DocumentState.DocDirectory, "/tmp");
+    shelltest::Command(Client(), 901);
+    EXPECT_EQ(ui::test::DesktopOpened(), std::vector<std::string>{dir_ + "/CVORVPC.HLP"});
+    EXPECT_TRUE(ui::test::MessageBoxesShown().empty());
+    // Any open find or replace dialog closes first.
+    EXPECT_EQ(editor.EditorCodes(), std::vector<unsigned>{EditorCmdCloseFind});
+}
+
+TEST_F(HelpAndAbout, MissingHelpFileSaysWhereItWasLookedFor) {
+    ui::test::AnswerMessageBox(ui::IDOK);
+    shelltest::Command(Client(), 901);
+    EXPECT_TRUE(ui::test::DesktopOpened().empty());
+    ASSERT_EQ(ui::test::MessageBoxesShown().size(), 1u);
+    EXPECT_NE(ui::test::MessageBoxesShown()[0].text.find(dir_ + "/CVORVPC.HLP"), std::string::npos);
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].caption, "错误");
+}
+
+TEST_F(HelpAndAbout, F1WithCtrlOpensTheHelp) {
+    Put("CVORVPC.HLP", "help");
+    RecordingChild editor;
+    Activate(editor);
+    Client().Dispatch({ui::WM_KEYDOWN, ui::VK_F1, ui::KeyLParam(1, ui::KEYMOD_CTRL)});
+    EXPECT_EQ(ui::test::DesktopOpened().size(), 1u);
+    EXPECT_EQ(editor.EditorCodes(), (std::vector<unsigned>{EditorCmdKeyDown, EditorCmdCloseFind}));
+}
+
+TEST_F(HelpAndAbout, AboutOpensTheWebPageAndStaysOpen) {
+    bool openAfterWebPage = false;
+    ui::test::AnswerDialog(kAboutDialogId, [&](ui::Dialog& d) {
+        d.PressButton(kWebPageButton);
+        openAfterWebPage = d.IsWindow();
+        d.PressButton(ui::IDOK);
+    });
+    shelltest::Command(Client(), 902);
+    EXPECT_EQ(ui::test::DialogsShown(), std::vector<int>{kAboutDialogId});
+    EXPECT_TRUE(openAfterWebPage);
+    EXPECT_EQ(ui::test::DesktopOpened(), std::vector<std::string>{ResModule().Utf8String(kWebAddressId)});
+}
+
+}  // namespace
