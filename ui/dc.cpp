@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
@@ -142,10 +143,18 @@ QFont DialogFont(const char* faceUtf8, int points) {
 
 QSize DialogBaseUnits(const QFont& font) {
     // As the original platform measures a dialog font: the average width of
-    // the 52 Latin letters, rounded, and the height of a text line.
+    // the 52 Latin letters, rounded, and the height of a text line - here the
+    // step from one line of a text control to the next, so that a text of n
+    // lines fits in 8n dialog units as it does there.
     QFontMetrics m(font);
     int w = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return QSize(std::max(1, (w / 26 + 1) / 2), std::max(1, m.height()));
+    QLabel one, two;
+    one.setFont(font);
+    two.setFont(font);
+    one.setText(QStringLiteral("Ag"));
+    two.setText(QStringLiteral("Ag\nAg"));
+    int line = std::max(m.height(), two.sizeHint().height() - one.sizeHint().height());
+    return QSize(std::max(1, (w / 26 + 1) / 2), std::max(1, line));
 }
 
 Font::Font(Text face, int height, int width, int weight, bool italic, bool underline, bool strikeOut) {

@@ -53,13 +53,19 @@ public:
     QTabBar* Tabs() const { return tabs_; }
 
 protected:
-    void resizeEvent(QResizeEvent*) override {
+    void resizeEvent(QResizeEvent*) override { Layout(); }
+    bool event(QEvent* e) override {
+        // Tabs added or removed ask for a new layout.
+        if (e->type() == QEvent::LayoutRequest) Layout();
+        return QWidget::event(e);
+    }
+
+private:
+    void Layout() {
         int h = tabs_->sizeHint().height();
         tabs_->setGeometry(0, 0, width(), h);
         panel_->setGeometry(0, h - 1, width(), std::max(0, height() - h + 1));
     }
-
-private:
     QTabBar* tabs_;
     QFrame* panel_;
 };

@@ -321,6 +321,8 @@ Bitmap Grab(Window& w) {
 bool Screenshot(Window& w, const std::string& pngPath) {
     QWidget* widget = w.Widget();
     if (!widget) return false;
+    // Layouts asked for by the set-up (tabs added, texts changed) first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (Surface* s = w.State().surface) s->PaintPending();
     return widget->grab().save(QString::fromStdString(pngPath), "PNG");
 }

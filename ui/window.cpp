@@ -200,7 +200,12 @@ bool KillTimer(Handle h, unsigned id) {
     auto it = s.timers.find(id);
     if (it == s.timers.end()) return false;
     bool wasSet = it->second && it->second->isActive();
-    if (it->second) delete it->second.data();
+    // A handler may kill the very timer whose tick it is handling: stop it
+    // now, free it once the tick is over.
+    if (it->second) {
+        it->second->stop();
+        it->second->deleteLater();
+    }
     s.timers.erase(it);
     return wasSet;
 }

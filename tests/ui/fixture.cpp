@@ -60,10 +60,20 @@ const OrvresControl PanelControls[] = {
     {ORVRES_DEFBUTTON, 1, "确定", 0, 10, 100, 40, 14},
     {ORVRES_TAB, 101, "", 0, 4, 4, 180, 70},
 };
+const OrvresControl CommentControls[] = {
+    {ORVRES_EDIT, 101, "", ORVRES_S_MULTILINE | ORVRES_S_WANTRETURN, 30, 4, 200, 24},
+    {ORVRES_EDIT, 108, "", ORVRES_S_DIGITS, 30, 32, 40, 12},
+    {ORVRES_EDIT, 109, "", ORVRES_S_PASSWORD | ORVRES_S_CENTER, 80, 32, 40, 12},
+    {ORVRES_EDIT, 110, "", ORVRES_S_READONLY, 130, 32, 40, 12},
+    {ORVRES_DEFBUTTON, 1, "确定", 0, 30, 50, 40, 14},
+    {ORVRES_BUTTON, 2, "取消", 0, 80, 50, 40, 14},
+};
 const OrvresDialog Dialogs[] = {
     {3, "连接", ORVRES_F_CAPTION | ORVRES_F_SYSMENU | ORVRES_F_CENTER, 175, 125, "宋体", 9,
      sizeof ConnectControls / sizeof ConnectControls[0], ConnectControls},
     {14, "", ORVRES_F_NOBORDER, 76, 14, "宋体", 9, sizeof EntryControls / sizeof EntryControls[0], EntryControls},
+    {21, "编辑注释", ORVRES_F_CAPTION | ORVRES_F_SYSMENU | ORVRES_F_CENTER, 254, 77, "宋体", 9,
+     sizeof CommentControls / sizeof CommentControls[0], CommentControls},
     {31, "编辑接点/线圈", ORVRES_F_CAPTION | ORVRES_F_SYSMENU, 200, 120, "宋体", 9,
      sizeof PanelControls / sizeof PanelControls[0], PanelControls},
 };

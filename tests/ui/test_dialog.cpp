@@ -168,6 +168,31 @@ TEST(Validator, EditStylesLimitsAndPicturesFilterWhatIsTyped) {
     dlg.Execute();
 }
 
+TEST(Validator, EditKindsFromTheirStyles) {
+    ui::Dialog dlg(nullptr, 21, uitest::TestModule());
+    ui::test::AnswerDialog(21, [](ui::Dialog& d) {
+        ui::Edit lines(d, 101);
+        lines.SetFocus();
+        lines.Type("a");
+        ui::test::KeyPress(d, ui::VK_RETURN);  // takes Enter: a line break, the dialog stays
+        lines.Type("b");
+        EXPECT_EQ(lines.GetText(), "a\nb");
+        EXPECT_TRUE(d.IsWindow());
+
+        ui::Edit digits(d, 108);
+        digits.Type("1a2");
+        EXPECT_EQ(digits.GetText(), "12");
+        ui::Edit secret(d, 109);
+        secret.Type("9999");
+        EXPECT_EQ(secret.GetText(), "9999");  // hidden on the screen, plain to the program
+        EXPECT_TRUE(ui::Edit(d, 110).IsReadOnly());
+
+        digits.SetFocus();
+        ui::test::KeyPress(d, ui::VK_RETURN);  // a single-line edit leaves Enter to the dialog
+    });
+    EXPECT_EQ(dlg.Execute(), ui::IDOK);
+}
+
 TEST(Validator, OkIsRefusedWhileAPictureIsIncomplete) {
     ui::Dialog dlg(nullptr, 14, uitest::TestModule());
     ui::test::AnswerMessageBox(ui::IDOK);
