@@ -29,7 +29,8 @@ public:
     // the button that ended it), IDCANCEL when the template does not exist.
     int Execute();
     // Makes and shows the dialog modelessly; false when the template does
-    // not exist.
+    // not exist. It is painted when the loop next runs, or at once by
+    // UpdateWindow.
     bool Create() override;
 
     // Ends the dialog with `result` when CanClose agrees (modal: Execute

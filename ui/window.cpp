@@ -158,7 +158,15 @@ Result SendNotify(Handle h, unsigned msg, WParam wParam, LParam lParam) {
 
 bool Post(Handle h, unsigned msg, WParam wParam, LParam lParam) {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || !IsWindow(h)) return false;
+    // Only the registry is asked here (under its lock): Post may come from
+    // another thread, which must not touch the window itself.
+    bool known;
+    {
+        Registry& r = TheRegistry();
+        std::lock_guard lock(r.mutex);
+        known = h != NoWindow && r.windows.count(h) > 0;
+    }
+    if (!app || !known) return false;
     Message m{msg, wParam, lParam};
     // Queued to the application object, which lives on the window thread; the
     // handle is looked up again on delivery.
@@ -465,10 +473,9 @@ void Window::InvalidateRect(const Rect& r, bool erase) {
 }
 
 void Window::UpdateWindow() {
-    if (Surface* s = state_->surface) {
-        s->PaintPending();
-        s->update();
-    }
+    if (Surface* s = state_->surface) s->PaintPending();
+    // Painted now, children included, not when the loop next runs.
+    if (QWidget* w = state_->widget; w && w->isVisible()) w->repaint();
 }
 
 void Window::SetBackgroundColor(Color c) { state_->background = c; }

@@ -86,7 +86,9 @@ public:
     // ---- painting ---------------------------------------------------------
     void Invalidate(bool erase = true);
     void InvalidateRect(const Rect& r, bool erase = true);
-    // Paints the pending invalid area now instead of when the loop is idle.
+    // Paints the window now, pending invalid area and controls included,
+    // instead of when the loop is idle: for a window shown just before a long
+    // job that serves no messages (a waiting dialog).
     void UpdateWindow();
     void SetBackgroundColor(Color c);
 

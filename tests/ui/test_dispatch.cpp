@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 constexpr unsigned MsgA = ui::WM_USER + 1;
@@ -133,6 +135,18 @@ TEST(Messaging, DeadHandleGetsNothing) {
     Probe q;
     ASSERT_TRUE(q.Create());
     EXPECT_NE(q.GetHandle(), h);
+}
+
+TEST(Messaging, PostFromAnotherThreadArrivesOnTheWindowThread) {
+    Probe p;
+    ASSERT_TRUE(p.Create());
+    const ui::Handle h = p.GetHandle();
+    std::thread reader([h] {
+        for (int i = 0; i < 50; ++i) ui::Post(h, MsgB);
+    });
+    reader.join();
+    EXPECT_TRUE(ui::test::WaitUntil([&] { return p.trace.size() == 50; }));
+    EXPECT_EQ(p.trace, std::string(50, 'B'));
 }
 
 TEST(Timer, TicksUntilKilled) {
