@@ -213,7 +213,7 @@ bool MyEditClient::CanClose() {
     return true;
 }
 
-// ---- shared members-----------------------------------------------------------
+// ---- shared members ----------------------------------------------------------
 
 std::string ModelFieldText(int modelCode) {
     char format[20];

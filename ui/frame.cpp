@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -75,6 +76,12 @@ public:
     int Id() const { return id_; }
 
 protected:
+    // A tool button inside a tool bar takes the bar's icon size; a glyph
+    // keeps its own, so a 40 x 20 glyph stands beside 20 x 20 ones unscaled.
+    void initStyleOption(QStyleOptionToolButton* option) const override {
+        QToolButton::initStyleOption(option);
+        option->iconSize = iconSize();
+    }
     void enterEvent(QEnterEvent* e) override {
         QToolButton::enterEvent(e);
         if (Frame* f = bar_->GetFrame()) f->ShowHint(id_);
@@ -123,6 +130,12 @@ ControlBar::~ControlBar() {
 
 QToolBar* ControlBar::Native() const { return d_->bar; }
 
+QToolButton* ControlBar::NativeButton(int commandId) const {
+    for (const auto& b : d_->buttons)
+        if (b && b->Id() == commandId) return b;
+    return nullptr;
+}
+
 void ControlBar::SetFont(const Font& font) {
     if (d_->bar) d_->bar->setFont(MakeFont(font.Data()));
 }
@@ -133,7 +146,14 @@ void ControlBar::AddButton(const Bitmap& glyph, int commandId, bool enabled) {
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     if (glyph.IsValid()) {
-        QPixmap pm = QPixmap::fromImage(glyph.Data()->image);
+        // Glyphs are drawn on light grey, which stands for the button face.
+        QImage image = glyph.Data()->image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if ((row[x] & 0xFFFFFF) == 0xC0C0C0) row[x] = 0;
+        }
+        QPixmap pm = QPixmap::fromImage(image);
         b->setIcon(QIcon(pm));
         b->setIconSize(pm.size());
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QToolBar;
+class QToolButton;
 class QLabel;
 class QStatusBar;
 
@@ -49,6 +50,7 @@ public:
     void PressButton(int commandId);
 
     QToolBar* Native() const;
+    QToolButton* NativeButton(int commandId) const;  // nullptr when there is none
     void SetFrame(Frame* f) { frame_ = f; }
     Frame* GetFrame() const { return frame_; }
     void RunEnablers();

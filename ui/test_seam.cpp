@@ -2,6 +2,7 @@
 #include "ui/test_seam.h"
 
 #include "ui/dialog.h"
+#include "ui/frame.h"
 #include "ui/internal.h"
 #include "ui/menu.h"
 #include "ui/seam_internal.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <deque>
 #include <optional>
@@ -313,6 +315,15 @@ Bitmap Grab(Window& w) {
     QWidget* widget = w.Widget();
     if (!widget) return Bitmap();
     QImage img = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Bitmap b(img.width(), img.height());
+    b.Data()->image = img;
+    return b;
+}
+
+Bitmap GrabButton(const ControlBar& bar, int commandId) {
+    QToolButton* button = bar.NativeButton(commandId);
+    if (!button) return Bitmap();
+    QImage img = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
     Bitmap b(img.width(), img.height());
     b.Data()->image = img;
     return b;

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace ui {
+class ControlBar;
 class Dialog;
 class Window;
 class Menu;
@@ -109,6 +110,9 @@ void ProcessEvents();
 
 // The window's client area as it is painted now (pending paints run first).
 Bitmap Grab(Window& w);
+// Button `commandId` of a tool bar as the screen shows it; no picture when the
+// bar has no such button.
+Bitmap GrabButton(const ControlBar& bar, int commandId);
 // The window with its controls, as the screen shows it, saved as a PNG.
 bool Screenshot(Window& w, const std::string& pngPath);
 

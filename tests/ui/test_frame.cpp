@@ -5,6 +5,7 @@
 
 #include "ui/application.h"
 #include "ui/cp936.h"
+#include "ui/dc.h"
 #include "ui/frame.h"
 #include "ui/mdi.h"
 #include "ui/menu.h"
@@ -154,6 +155,36 @@ TEST_F(FrameFixture, ToolBarButtonsFollowTheirEnablersWhenIdle) {
     ui::RunIdleEnablers();
     bar.PressButton(101);
     EXPECT_EQ(client->trace, "N");
+}
+
+// A wide glyph keeps its size beside narrow ones, and its light-grey
+// background shows the button face.
+TEST_F(FrameFixture, GlyphsKeepTheirSizeOnTheButtonFace) {
+    ui::DockableControlBar tools(u8"梯形图工具");
+    ui::Bitmap narrow(20, 20, ui::RGB(192, 192, 192));
+    ui::Bitmap wide(40, 20, ui::RGB(192, 192, 192));
+    {
+        ui::MemoryDC dc(wide);
+        dc.FillRect(ui::Rect{0, 4, 40, 16}, ui::Brush(ui::RGB(255, 0, 0)));  // 40 x 12 red
+    }
+    tools.AddButton(narrow, 502);
+    tools.AddButton(wide, 503);
+    ui::Harbor(frame).Insert(tools, ui::Location::Bottom);
+    ASSERT_TRUE(frame.Create());
+    frame.Show();
+    const ui::Bitmap shown = ui::test::GrabButton(tools, 503);
+    ASSERT_TRUE(shown.IsValid());
+    EXPECT_GE(shown.Width(), 40);
+    EXPECT_GT(shown.Width(), ui::test::GrabButton(tools, 502).Width());
+    int red = 0, grey = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            red += shown.Pixel(x, y) == ui::RGB(255, 0, 0);
+            grey += shown.Pixel(x, y) == ui::RGB(192, 192, 192);
+        }
+    EXPECT_EQ(red, 40 * 12);
+    EXPECT_EQ(grey, 0);
+    EXPECT_FALSE(ui::test::GrabButton(tools, 504).IsValid());
 }
 
 TEST_F(FrameFixture, HarborDocksRemovesAndDocksAgain) {
