@@ -33,9 +33,10 @@ inline constexpr uint8_t kLinkUp = 3;
 
 struct LadderProgramRecord {
     // 1-based: program line L (0..39) is cells 1 + 12*L + k, k = 0..11.
-    // Index 0 is not part of the document.
-    uint8_t LadderCells[kLadderCellCount + 1];
-    uint8_t LadderLinkFlags[kLadderCellCount + 1];
+    // Index 0 is not part of the document, nor is the room after cell 481:
+    // it stays 0, so the line after line 39 reads as empty and unlinked.
+    uint8_t LadderCells[kLadderCellCount + 1 + kCellsPerLine];
+    uint8_t LadderLinkFlags[kLadderCellCount + 1 + kCellsPerLine];
     uint8_t RowIsComment[kDisplayRows];
     char CommentTexts[kDisplayRows][kCommentTextsPerRow][kCommentTextSize];
     int CommentLineCount;

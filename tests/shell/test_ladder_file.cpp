@@ -185,6 +185,12 @@ TEST_F(LadderFile, RoundTripAtTheLimits) {
     EXPECT_EQ(std::memcmp(&FunctionBlockTables, &blocks, sizeof blocks), 0);
     EXPECT_EQ(std::memcmp(&TitleBlock, &title, sizeof title), 0);
     EXPECT_EQ(DocumentState.ModelCode, 475);
+    // The room after the spare cell 481 is no part of the file: it stays 0,
+    // so whatever reads the line after line 39 finds nothing there.
+    for (int i = kLadderCellCount + 1; i < int(sizeof Ladder.LadderCells); ++i) {
+        EXPECT_EQ(Ladder.LadderCells[i], 0) << i;
+        EXPECT_EQ(Ladder.LadderLinkFlags[i], 0) << i;
+    }
 }
 
 TEST_F(LadderFile, OverlongTextsAreCutOnACharacterBoundary) {
