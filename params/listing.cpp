@@ -19,11 +19,6 @@ ParameterRecord& ParameterRecordAt(int position) {
     return Params.ParameterTable[code / 100][code % 100];
 }
 
-int SlotCode(const ParameterSlot& slot) {
-    const int code = (slot.Group & 0x7F) * 100 + (slot.Index & 0x7F);
-    return IsCatalogueCode(code) ? code : -1;
-}
-
 void LoadParamHeadings(const StringSource& strings) {
     for (int k = 0; k < kHeadingCount; ++k)
         LoadTextField(strings, kFirstHeadingId + k, ParamHeadingTable[k], kHeadingSize);

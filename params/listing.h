@@ -36,10 +36,6 @@ void ResetParameterListing();
 // The ParameterTable record of catalogue position 0..155.
 ParameterRecord& ParameterRecordAt(int position);
 
-// The code a ParameterList slot names (group and index without their bit 7),
-// or -1 when it names none of the catalogue.
-int SlotCode(const ParameterSlot& slot);
-
 // Loads the five column headings, strings 8002 to 8006.
 void LoadParamHeadings(const StringSource& strings);
 

@@ -35,7 +35,6 @@ inline constexpr char kParameterHeader[] = "VORVENVer:1.70";
 inline constexpr char kCompareHeader[] = "MORVENVer:1.70";
 inline constexpr int kCurrentParamVersion = 170;
 // The parameter view, the print and the preview list at most this many rows.
-inline constexpr int kListedRows = 160;
 
 struct DocumentFileResult {
     bool ok = false;
@@ -115,7 +114,3 @@ DocumentFileResult ReadCompareFiles(StagedCompareSets& staged);
 // CompareModelCode and rebuilds the defaults. Names the document "None.cmp",
 // untitled and modified, and clears OnlineEdit.
 void ApplyCompareFiles(const StagedCompareSets& staged);
-// Clears the flags of slots 0-159 and walks the 156 parameters in code order:
-// the parameter at position s that differs by CompareKind flags slot s (any
-// other kind flags none). SelectedParamCount becomes the number of flags.
-void FlagComparedParameters();

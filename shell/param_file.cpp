@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "shell/compare_flags.h"
 #include "shell/document_file.h"
 #include "shell/document_file_internal.h"
 #include "shell/gbk.h"
@@ -252,7 +253,10 @@ void ApplyCompareFiles(const StagedCompareSets& staged) {
             for (int n = 0; n < kParamsPerGroup; ++n)
                 ValueField(Params.ParameterTable[g][n], k) = staged.values[k][g][n];
     }
-    FlagComparedParameters();
+    // The flags follow each slot's own code. Without a first file no list was
+    // read, and the comparison lists every parameter in code order.
+    if (!staged.present[0]) SetStandardParameterList();
+    FlagDifferingParameters(Comparison.CompareKind, Comparison.ValueSetPresent);
     DocumentState.KeepDocumentData = 0;
     CopyGbkText(DocumentState.DocBaseName, "None");
     CopyGbkText(DocumentState.DocFileName, "None.cmp");
@@ -261,25 +265,3 @@ void ApplyCompareFiles(const StagedCompareSets& staged) {
     DocumentState.DocUntitled = 1;
 }
 
-void FlagComparedParameters() {
-    for (int s = 0; s < kListedRows; ++s) Params.ParameterList[s].Flag = 0;
-    const int kind = Comparison.CompareKind;
-    int slot = 0, flagged = 0;
-    for (int g = 0; g < kParamGroups; ++g)
-        for (int n = 0; n < ParameterGroupSizes[g]; ++n, ++slot) {
-            const ParameterRecord& p = Params.ParameterTable[g][n];
-            bool differs = false;
-            if (kind == kCompareFileFile) {
-                differs = p.Value != p.Value2;
-            } else if (kind == kCompareFileDefault) {
-                for (int set = 0; set < 3; ++set)
-                    if (Comparison.ValueSetPresent[set] && ValueField(p, set) != p.DefaultValue)
-                        differs = true;
-            }
-            if (differs) {
-                Params.ParameterList[slot].Flag = 1;
-                ++flagged;
-            }
-        }
-    Params.SelectedParamCount = flagged;
-}

@@ -58,3 +58,18 @@ const char* ModelNameText(int modelCode) {
         if (m.code == modelCode) return m.text;
     return " xxx-xxx";
 }
+
+int SlotCode(const ParameterSlot& slot) {
+    const int group = slot.Group & 0x7F;
+    const int index = slot.Index & 0x7F;
+    if (group >= kParamGroups || index >= ParameterGroupSizes[group]) return -1;
+    return group * 100 + index;
+}
+
+void SetStandardParameterList() {
+    std::memset(Params.ParameterList, 0, sizeof Params.ParameterList);
+    int slot = 0;
+    for (int g = 0; g < kParamGroups; ++g)
+        for (int n = 0; n < ParameterGroupSizes[g]; ++n)
+            Params.ParameterList[slot++] = {1, uint8_t(0x80 | g), uint8_t(0x80 | n)};
+}

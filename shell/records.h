@@ -62,6 +62,7 @@ inline constexpr int kParamGroups = 16;
 inline constexpr int kParamsPerGroup = 30;
 inline constexpr int kParamCount = 156;
 inline constexpr int kParamSlots = 180;
+inline constexpr int kListedRows = 160;  // rows of the parameter view and its listing
 inline constexpr int kStationCount = 255;  // station numbers 0..254
 inline constexpr int kStationDescSize = 65;  // 64 characters and the NUL
 
@@ -85,6 +86,13 @@ static_assert(sizeof(ParameterSlot) == 3, "a slot is three bytes in the files");
 
 // Parameters per group, 156 in all; parameter i of group g has the code 100*g + i.
 inline constexpr int ParameterGroupSizes[kParamGroups] = {9, 8, 9, 30, 7, 12, 9, 6, 6, 16, 10, 8, 9, 5, 5, 7};
+
+// The code (100 * group + index) a slot names, or -1 when its group or index
+// lies outside the parameter set (a damaged file can bring any byte).
+int SlotCode(const ParameterSlot& slot);
+// The standard list: slots 0-155 name the parameters in code order with the
+// flag 1, slots 156-179 are zero.
+void SetStandardParameterList();
 
 inline constexpr int kValueSetBytes = kParamGroups * 90;  // 3 bytes a parameter
 

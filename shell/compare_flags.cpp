@@ -1,8 +1,6 @@
 // compare_flags.cpp - which parameters a comparison lists.
-#include "params/compare_flags.h"
+#include "shell/compare_flags.h"
 
-#include "params/catalogue.h"
-#include "params/listing.h"
 #include "shell/records.h"
 
 namespace {
@@ -24,7 +22,7 @@ bool Differs(int compareKind, const uint8_t present[3], const ParameterRecord& r
 }  // namespace
 
 int FlagDifferingParameters(int compareKind, const uint8_t valueSetPresent[3]) {
-    for (int s = 0; s < kListingRows; ++s) Params.ParameterList[s].Flag = 0;
+    for (int s = 0; s < kListedRows; ++s) Params.ParameterList[s].Flag = 0;
     int count = 0;
     for (int s = 0; s < kParamCount; ++s) {
         ParameterSlot& slot = Params.ParameterList[s];
