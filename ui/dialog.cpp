@@ -266,6 +266,7 @@ void Dialog::BuildControls() {
     controls.clear();
     int group = 0;
     std::vector<QWidget*> backdrops;  // frames that must not cover the controls
+    QSize pictures;                   // the extent of the pictures placed
     for (int i = 0; i < template_->control_count; ++i) {
         const OrvresControl& c = template_->controls[i];
         const unsigned st = c.styles;
@@ -394,6 +395,7 @@ void Dialog::BuildControls() {
                 // A picture control takes the size of its picture.
                 r.right = r.left + img.width();
                 r.bottom = r.top + img.height();
+                pictures = pictures.expandedTo(QSize(r.right, r.bottom));
             }
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
             w = l;
@@ -462,6 +464,15 @@ void Dialog::BuildControls() {
     }
     // Group boxes, frames and tab panels lie under the controls placed on them.
     for (auto it = backdrops.rbegin(); it != backdrops.rend(); ++it) (*it)->lower();
+    // The fonts here are not the ones the templates were drawn with, so a
+    // picture that filled its dialog exactly may now stand out of it: the
+    // dialog grows to show the whole picture rather than cut it.
+    const QSize need = body->size().expandedTo(pictures);
+    if (need != body->size()) {
+        const QSize frame = dlg->size() - body->size();
+        body->resize(need);
+        dlg->setFixedSize(need + frame);
+    }
 }
 
 void Dialog::AfterCreate() {

@@ -68,12 +68,16 @@ const OrvresControl CommentControls[] = {
     {ORVRES_DEFBUTTON, 1, "确定", 0, 30, 50, 40, 14},
     {ORVRES_BUTTON, 2, "取消", 0, 80, 50, 40, 14},
 };
+const OrvresControl SplashControls[] = {
+    {ORVRES_PICTURE, 101, "AA", 0, 0, 0, 1, 1},
+};
 const OrvresDialog Dialogs[] = {
     {3, "连接", ORVRES_F_CAPTION | ORVRES_F_SYSMENU | ORVRES_F_CENTER, 175, 125, "宋体", 9,
      sizeof ConnectControls / sizeof ConnectControls[0], ConnectControls},
     {14, "", ORVRES_F_NOBORDER, 76, 14, "宋体", 9, sizeof EntryControls / sizeof EntryControls[0], EntryControls},
     {21, "编辑注释", ORVRES_F_CAPTION | ORVRES_F_SYSMENU | ORVRES_F_CENTER, 254, 77, "宋体", 9,
      sizeof CommentControls / sizeof CommentControls[0], CommentControls},
+    {25, "", ORVRES_F_BORDER, 1, 1, "Courier New", 10, 1, SplashControls},
     {31, "编辑接点/线圈", ORVRES_F_CAPTION | ORVRES_F_SYSMENU, 200, 120, "宋体", 9,
      sizeof PanelControls / sizeof PanelControls[0], PanelControls},
 };

@@ -99,6 +99,17 @@ TEST(Dialog, ControlsArePlacedInDialogUnitsOfTheTemplateFont) {
     EXPECT_EQ(dlg.Execute(), ui::IDCANCEL);
 }
 
+TEST(Dialog, GrowsToShowAPictureTheTemplateFontMadeTooSmall) {
+    // A 1 x 1 unit dialog holding a 4 x 2 pixel picture.
+    ui::Dialog dlg(nullptr, 25, uitest::TestModule());
+    ASSERT_TRUE(dlg.Create());
+    const ui::Rect client = dlg.GetClientRect();
+    EXPECT_GE(client.Width(), 4);
+    EXPECT_GE(client.Height(), 2);
+    EXPECT_EQ(ui::Picture(dlg, 101).GetRect(), (ui::Rect{0, 0, 4, 2}));
+    dlg.Destroy(ui::IDCANCEL);
+}
+
 TEST(Dialog, WithoutATemplateItEndsAtOnceAsCancelWithOneLineOnStderr) {
     ui::Dialog dlg(nullptr, 99, uitest::TestModule());
     testing::internal::CaptureStderr();
