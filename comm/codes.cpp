@@ -12,14 +12,15 @@ struct DeviceRange {
 };
 
 // Contacts, bit 7 clear; the normally closed twins add 0x80.
+constexpr DeviceRange Range(char letter, uint8_t first) { return {letter, first, DeviceNumberCount(letter)}; }
 constexpr DeviceRange kContacts[] = {
-    {'I', 0x10, 7}, {'T', 0x20, 8}, {'C', 0x30, 4}, {'M', 0x40, 15},
-    {'F', 0x50, 8}, {'G', 0x60, 4}, {'H', 0x68, 6}, {'Q', 0x70, 2},
+    Range('I', 0x10), Range('T', 0x20), Range('C', 0x30), Range('M', 0x40),
+    Range('F', 0x50), Range('G', 0x60), Range('H', 0x68), Range('Q', 0x70),
 };
 // Coils; Q and M add their mode in bits 7-6.
-constexpr DeviceRange kModeCoils[] = {{'Q', 0x08, 2}, {'M', 0x10, 15}};
+constexpr DeviceRange kModeCoils[] = {Range('Q', 0x08), Range('M', 0x10)};
 constexpr DeviceRange kBlockCoils[] = {
-    {'T', 0x20, 8}, {'F', 0x30, 8}, {'C', 0x60, 4}, {'G', 0xA0, 4}, {'H', 0xE0, 6},
+    Range('T', 0x20), Range('F', 0x30), Range('C', 0x60), Range('G', 0xA0), Range('H', 0xE0),
 };
 constexpr uint8_t kModeBytes[4] = {kCoilPlain, kCoilSet, kCoilReset, kCoilToggle};
 

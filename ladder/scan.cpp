@@ -37,10 +37,10 @@ struct DeviceKind {
     int highest;   // numbers 1..highest exist
 };
 constexpr DeviceKind kDeviceKinds[] = {
-    {'I', kInputRow, 7}, {'Q', kOutputRow, 2}, {'M', kAuxRelayRow, 15},
-    {'T', kTimerRow, kTimerCount}, {'C', kCounterRow, kCounterCount},
-    {'G', kAnalogCompareRow, kAnalogCompareCount}, {'H', kEncoderCompareRow, kEncoderCompareCount},
-    {'F', -1, kControlBlockCount},
+    {'I', kInputRow, DeviceNumberCount('I')}, {'Q', kOutputRow, DeviceNumberCount('Q')},
+    {'M', kAuxRelayRow, DeviceNumberCount('M')}, {'T', kTimerRow, DeviceNumberCount('T')},
+    {'C', kCounterRow, DeviceNumberCount('C')}, {'G', kAnalogCompareRow, DeviceNumberCount('G')},
+    {'H', kEncoderCompareRow, DeviceNumberCount('H')}, {'F', -1, DeviceNumberCount('F')},
 };
 
 // The kind of an upper-case device letter with number n, or null when the

@@ -1,7 +1,11 @@
 // records.cpp - the document records and their program-start values.
 #include "shell/records.h"
 
+#include <array>
+#include <cstdio>
 #include <cstring>
+
+#include "shell/model_table.h"
 
 LadderProgramRecord Ladder;
 ParameterSetRecord Params;
@@ -43,19 +47,18 @@ int32_t UnpackParamValue(const uint8_t in[3]) {
 }
 
 const char* ModelNameText(int modelCode) {
-    struct Model { int code; const char* text; };
-    static constexpr Model kModels[] = {
-        {1205, " ORV-2P5"},
-        {201, " ORV-201"}, {202, " ORV-202"}, {203, " ORV-203"}, {205, " ORV-205"},
-        {208, " ORV-208"}, {210, " ORV-210"}, {215, " ORV-215"}, {220, " ORV-220"},
-        {225, " ORV-225"}, {230, " ORV-230"}, {240, " ORV-240"},
-        {401, " ORV-401"}, {402, " ORV-402"}, {403, " ORV-403"}, {405, " ORV-405"},
-        {408, " ORV-408"}, {410, " ORV-410"}, {415, " ORV-415"}, {420, " ORV-420"},
-        {425, " ORV-425"}, {430, " ORV-430"}, {440, " ORV-440"}, {450, " ORV-450"},
-        {460, " ORV-460"}, {475, " ORV-475"},
-    };
-    for (const Model& m : kModels)
-        if (m.code == modelCode) return m.text;
+    // " ORV-" and the code's three digits; ORV-2P5 has the code 1205.
+    static const auto kNames = [] {
+        std::array<std::array<char, 12>, kModelCount> names{};
+        for (int i = 0; i < kModelCount; ++i) {
+            const int code = kModelTable[i].code;
+            if (code == kDefaultModelCode) std::snprintf(names[i].data(), names[i].size(), " ORV-2P5");
+            else std::snprintf(names[i].data(), names[i].size(), " ORV-%03d", code % 1000);
+        }
+        return names;
+    }();
+    for (int i = 0; i < kModelCount; ++i)
+        if (kModelTable[i].code == modelCode) return kNames[i].data();
     return " xxx-xxx";
 }
 

@@ -50,6 +50,23 @@ extern LadderProgramRecord Ladder;
 inline uint8_t& LineCell(int line, int k) { return Ladder.LadderCells[1 + kCellsPerLine * line + k]; }
 inline uint8_t& LineLink(int line, int k) { return Ladder.LadderLinkFlags[1 + kCellsPerLine * line + k]; }
 
+// The numbers 1..n that a device letter (upper case) has in the ladder and the
+// block records: I 7, Q 2, M 15 (1-9, A-F), T 8, C 4, G 4, H 6, F 8; 0 for a
+// letter that names no device.
+constexpr int DeviceNumberCount(char letter) {
+    switch (letter) {
+        case 'I': return 7;
+        case 'Q': return 2;
+        case 'M': return 15;
+        case 'T': return 8;
+        case 'C': return 4;
+        case 'G': return 4;
+        case 'H': return 6;
+        case 'F': return 8;
+        default: return 0;
+    }
+}
+
 // First index of each device kind in DeviceLabelTable.
 enum DeviceLabelBase : int {
     kLabelI = 0, kLabelQ = 7, kLabelT = 9, kLabelC = 17, kLabelG = 21,
