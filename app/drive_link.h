@@ -1,6 +1,6 @@
 // drive_link.h - makes every MDI client hold the serial link of comm/.
 #pragma once
 
-#include "shell/drive_link.h"
+#include "doc/drive_link.h"
 
 void InstallCommDriveLink();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "comm/codes.h"
-#include "shell/records.h"
+#include "doc/records.h"
 
 namespace {
 

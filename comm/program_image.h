@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/function_blocks.h"
+#include "doc/function_blocks.h"
 
 enum class ImageModule { Ladder, Timers, Counters, AnalogCompare, EncoderCompare, ControlBlocks };
 

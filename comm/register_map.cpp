@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/records.h"  // ParameterGroupSizes
+#include "doc/records.h"  // ParameterGroupSizes
 
 namespace {
 

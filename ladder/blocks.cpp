@@ -7,7 +7,7 @@
 
 #include "ladder/scan.h"
 #include "ladder/sim_state.h"
-#include "shell/function_blocks.h"
+#include "doc/function_blocks.h"
 
 namespace {
 

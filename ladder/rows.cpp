@@ -1,7 +1,7 @@
 // rows.cpp - the relink of the ladder program and the display-row mapping.
 #include "ladder/rows.h"
 
-#include "shell/records.h"
+#include "doc/records.h"
 
 namespace {
 
@@ -9,12 +9,6 @@ constexpr int kJunctionCells[] = {2, 5, 8};
 constexpr int kElementCells[] = {0, 1, 3, 4, 6, 7, 9, 10};
 
 }  // namespace
-
-int HexDigitValue(uint8_t c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
-}
 
 uint8_t JunctionGlyph(uint8_t ownFlag, uint8_t lowerFlag, uint8_t leftFlag) {
     const bool up = ownFlag == kLinkUp;

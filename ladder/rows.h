@@ -4,17 +4,14 @@
 
 #include <cstdint>
 
+#include "doc/records.h"  // HexDigitValue
+
 // Junction glyphs written into the junction cells (k = 2, 5, 8) of LadderCells.
 inline constexpr uint8_t kGlyphNone = 0;       // nothing
 inline constexpr uint8_t kGlyphThrough = 1;    // a vertical link passes through
 inline constexpr uint8_t kGlyphLinkDown = 2;   // a vertical link starts here, going down
 inline constexpr uint8_t kGlyphLinkUp = 9;     // a vertical link ends here, coming from above
 inline constexpr uint8_t kGlyphStraight = '-'; // the line passes straight through
-
-// The value of a device number digit: '0'-'9' are 0-9, 'A'-'F' 10-15, any
-// other character 0.
-int HexDigitValue(uint8_t c);
-inline int HexDigitValue(char c) { return HexDigitValue(static_cast<uint8_t>(c)); }
 
 // The glyph of one junction from its own link flag, the flag of the same
 // junction one line below and the occupied flag of the cell to its left.

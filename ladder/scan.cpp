@@ -5,8 +5,8 @@
 
 #include "ladder/rows.h"
 #include "ladder/sim_state.h"
-#include "shell/mode_flags.h"
-#include "shell/records.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shell/mode_flags.h"
+#include "doc/mode_flags.h"
 
 SimulationStateRecord Simulation;
 

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "shell/function_blocks.h"
-#include "shell/records.h"
+#include "doc/function_blocks.h"
+#include "doc/records.h"
 
 // Rows of DeviceStates; entry n of a row is device n (entry 0 holds none,
 // except in the drive status row).

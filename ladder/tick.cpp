@@ -4,8 +4,8 @@
 #include "ladder/blocks.h"
 #include "ladder/scan.h"
 #include "ladder/sim_state.h"
-#include "shell/mode_flags.h"
-#include "shell/records.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "shell/records.h"
+#include "doc/records.h"
 
 inline constexpr int kFirstDescriptionId = 8007;
 inline constexpr int kFactoryResetCode = 1506;  // 15-06: 0, 1110, 1111 or 1112 only

@@ -6,7 +6,7 @@
 #include "params/catalogue.h"
 #include "params/listing.h"
 #include "params/value_text.h"
-#include "shell/records.h"
+#include "doc/records.h"
 
 namespace {
 

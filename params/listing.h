@@ -8,7 +8,7 @@
 #pragma once
 
 #include "params/string_source.h"
-#include "shell/records.h"
+#include "doc/records.h"
 
 inline constexpr int kListingRows = 160;
 inline constexpr int kHeadingCount = 5;

@@ -1,7 +1,7 @@
 // string_source.cpp - loading resource strings into byte fields.
 #include "params/string_source.h"
 
-#include "shell/gbk.h"
+#include "text/gbk.h"
 
 void LoadTextField(const StringSource& strings, int id, char* field, int size) {
     // Loaded whole first: a loader that cuts to the field could split a

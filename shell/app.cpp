@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "shell/frame.h"
-#include "shell/function_blocks.h"
-#include "shell/mode_flags.h"
-#include "shell/modules.h"
-#include "shell/records.h"
-#include "shell/shell_state.h"
+#include "doc/function_blocks.h"
+#include "doc/mode_flags.h"
+#include "gui/modules.h"
+#include "doc/records.h"
+#include "doc/shell_state.h"
 #include "ui/dc.h"
 #include "ui/frame.h"
 #include "ui/module.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "shell/channels.h"
+#include "doc/channels.h"
 #include "shell/frame.h"
-#include "shell/mode_flags.h"
-#include "shell/modules.h"
-#include "shell/records.h"
-#include "shell/shell_state.h"
+#include "doc/mode_flags.h"
+#include "gui/modules.h"
+#include "doc/records.h"
+#include "doc/shell_state.h"
 #include "ui/message_box.h"
 #include "ui/messaging.h"
 #include "ui/module.h"

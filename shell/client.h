@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/drive_link.h"
+#include "doc/drive_link.h"
 #include "ui/mdi.h"
 #include "ui/response_table.h"
 

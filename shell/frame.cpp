@@ -8,11 +8,11 @@
 #include <thread>
 
 #include "shell/app.h"
-#include "shell/mode_flags.h"
-#include "shell/modules.h"
-#include "shell/recent_files.h"
-#include "shell/records.h"
-#include "shell/shell_state.h"
+#include "doc/mode_flags.h"
+#include "gui/modules.h"
+#include "doc/recent_files.h"
+#include "doc/records.h"
+#include "doc/shell_state.h"
 #include "ui/application.h"
 #include "ui/dc.h"
 #include "ui/dialog.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "shell/about_dialog.h"
-#include "shell/channels.h"
+#include "doc/channels.h"
 #include "shell/client.h"
-#include "shell/modules.h"
-#include "shell/shell_state.h"
+#include "gui/modules.h"
+#include "doc/shell_state.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 #include "ui/module.h"

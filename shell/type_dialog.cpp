@@ -1,8 +1,8 @@
 // type_dialog.cpp - the model selection dialog.
 #include "shell/type_dialog.h"
 
-#include "shell/model_table.h"
-#include "shell/records.h"
+#include "doc/model_table.h"
+#include "doc/records.h"
 #include "ui/controls.h"
 #include "ui/module.h"
 

@@ -1,6 +1,7 @@
 // controls.cpp - the control wrappers over the widgets a dialog built.
 #include "ui/controls.h"
 
+#include "text/gbk.h"
 #include "ui/cp936.h"
 #include "ui/dc.h"
 #include "ui/internal.h"
@@ -90,7 +91,7 @@ std::string Control::GetText() const {
 
 int Control::GetText(char* buffer, int size) const {
     if (!buffer || size <= 0) return 0;
-    return static_cast<int>(CopyCp936(GetText(), buffer, static_cast<std::size_t>(size)));
+    return static_cast<int>(CopyGbkToBuffer(GetText(), buffer, static_cast<std::size_t>(size)));
 }
 
 Rect Control::GetRect() const {

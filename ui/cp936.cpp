@@ -79,29 +79,6 @@ std::string Cp936ToUtf8(std::string_view cp936) {
     return conv.Run(cp936, "\xEF\xBF\xBD", [](std::string_view) -> std::size_t { return 1; });
 }
 
-std::size_t Cp936FitLength(std::string_view cp936, std::size_t maxBytes) {
-    std::size_t i = 0;
-    while (i < cp936.size()) {
-        // The same rule as the records' field cut: a lead byte without a valid
-        // trail byte counts as a byte of its own.
-        std::size_t n = IsCp936LeadByte(static_cast<unsigned char>(cp936[i])) && i + 1 < cp936.size() &&
-                                IsCp936TrailByte(static_cast<unsigned char>(cp936[i + 1]))
-                            ? 2
-                            : 1;
-        if (i + n > maxBytes) break;
-        i += n;
-    }
-    return i;
-}
-
-std::size_t CopyCp936(std::string_view cp936, char* buffer, std::size_t size) {
-    if (!buffer || size == 0) return 0;
-    std::size_t n = Cp936FitLength(cp936, size - 1);
-    for (std::size_t i = 0; i < n; ++i) buffer[i] = cp936[i];
-    buffer[n] = '\0';
-    return n;
-}
-
 std::string Text::ToCp936() const {
     return encoding_ == Encoding::Cp936 ? std::string(bytes_) : Utf8ToCp936(bytes_);
 }

@@ -1,6 +1,7 @@
 // module.cpp - resource modules over the resource library's loader.
 #include "ui/module.h"
 
+#include "text/gbk.h"
 #include "ui/cp936.h"
 
 namespace ui {
@@ -34,7 +35,7 @@ std::string Module::LoadString(int id) const {
 
 int Module::LoadString(int id, char* buffer, int size) const {
     if (!buffer || size <= 0) return 0;
-    return static_cast<int>(CopyCp936(LoadString(id), buffer, static_cast<std::size_t>(size)));
+    return static_cast<int>(CopyGbkToBuffer(LoadString(id), buffer, static_cast<std::size_t>(size)));
 }
 
 const OrvresMenu* Module::FindMenu(int id) const { return table_ ? orvres::FindMenu(*table_, id) : nullptr; }

@@ -12,7 +12,7 @@
 #include "comm/comm_pg.h"
 #include "comm/program_image.h"
 #include "comm/register_map.h"
-#include "shell/records.h"
+#include "doc/records.h"
 #include "tools/drive-emulator/emulator.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "ladder/scan.h"
 #include "ladder/sim_state.h"
 #include "ladder/tick.h"
-#include "shell/function_blocks.h"
-#include "shell/mode_flags.h"
-#include "shell/records.h"
+#include "doc/function_blocks.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
 
 namespace {
 

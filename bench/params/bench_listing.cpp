@@ -4,7 +4,7 @@
 
 #include "params/defaults.h"
 #include "params/display.h"
-#include "shell/records.h"
+#include "doc/records.h"
 
 static void BM_BuildAndFormatParameterList(benchmark::State& state) {
     ResetDocumentRecords();

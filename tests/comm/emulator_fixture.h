@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "comm/comm_pg.h"
-#include "shell/mode_flags.h"
+#include "doc/mode_flags.h"
 #include "tools/drive-emulator/emulator.h"
 
 class EmulatedLine : public ::testing::Test {

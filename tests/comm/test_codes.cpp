@@ -5,7 +5,7 @@
 
 #include "comm/codes.h"
 #include "comm/register_map.h"
-#include "shell/records.h"
+#include "doc/records.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "comm/codes.h"
 #include "comm/program_image.h"
-#include "shell/records.h"
+#include "doc/records.h"
 
 namespace {
 

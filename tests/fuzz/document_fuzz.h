@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "shell/document_file.h"
-#include "shell/function_blocks.h"
-#include "shell/mode_flags.h"
-#include "shell/records.h"
+#include "doc/document_file.h"
+#include "doc/function_blocks.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
 
 inline void ResetForFuzzing() {
     ResetDocumentRecords();

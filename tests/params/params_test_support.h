@@ -12,8 +12,8 @@
 
 #include "params/listing.h"
 #include "params/string_source.h"
-#include "shell/mode_flags.h"
-#include "shell/records.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
 
 // UTF-8 to code page 936, the form in which the records hold texts.
 inline std::string Gbk(const std::string& utf8) {

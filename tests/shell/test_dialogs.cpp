@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/about_dialog.h"
-#include "shell/channels.h"
-#include "shell/model_table.h"
-#include "shell/modules.h"
+#include "doc/channels.h"
+#include "doc/model_table.h"
+#include "gui/modules.h"
 #include "shell/type_dialog.h"
 #include "shell_fixture.h"
 #include "tracing_client.h"

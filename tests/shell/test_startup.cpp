@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/recent_files.h"
+#include "doc/recent_files.h"
 #include "shell_fixture.h"
 #include "ui/application.h"
 #include "ui/cp936.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "shell/client.h"
-#include "shell/mode_flags.h"
-#include "shell/records.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
 
 namespace shelltest {
 

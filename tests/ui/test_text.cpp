@@ -1,6 +1,7 @@
 // Code page 936 at the screen, and strings cut to a caller's buffer.
 #include "fixture.h"
 
+#include "text/gbk.h"
 #include "ui/cp936.h"
 #include "ui/module.h"
 
@@ -34,13 +35,13 @@ TEST(Cp936, CutNeverSplitsADoubleByteCharacter) {
     for (const Case& c : cases) {
         char buf[64];
         std::memset(buf, 'Z', sizeof buf);
-        std::size_t n = ui::CopyCp936(text, buf, c.size);
+        std::size_t n = CopyGbkToBuffer(text, buf, c.size);
         EXPECT_EQ(ui::Cp936ToUtf8(std::string(buf, n)), c.expect) << "size " << c.size;
         EXPECT_EQ(buf[n], '\0') << "size " << c.size;
         EXPECT_EQ(buf[c.size], 'Z') << "size " << c.size << ": wrote past the buffer";
     }
     char untouched = 'Z';
-    EXPECT_EQ(ui::CopyCp936(text, &untouched, 0), 0u);
+    EXPECT_EQ(CopyGbkToBuffer(text, &untouched, 0), 0u);
     EXPECT_EQ(untouched, 'Z');
 }
 

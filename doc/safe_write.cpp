@@ -1,5 +1,5 @@
 // safe_write.cpp - write to a temporary file beside the target, fsync, rename.
-#include "shell/safe_write.h"
+#include "doc/safe_write.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,9 +1,9 @@
 // shell_state.cpp - the shell's plain records and their start values.
-#include "shell/shell_state.h"
+#include "doc/shell_state.h"
 
 #include <cstring>
 
-#include "shell/recent_files.h"
+#include "doc/recent_files.h"
 
 WindowHandlesRecord WindowHandles;
 ShellStateRecord ShellState;

@@ -1,5 +1,5 @@
 // modules.cpp - the program's two resource modules.
-#include "shell/modules.h"
+#include "gui/modules.h"
 
 #include "resources/orvres_loader.h"
 #include "ui/module.h"

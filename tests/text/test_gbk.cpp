@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/gbk.h"
+#include "text/gbk.h"
 
 namespace {
 

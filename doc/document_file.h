@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/function_blocks.h"
-#include "shell/records.h"
-#include "shell/safe_write.h"
+#include "doc/function_blocks.h"
+#include "doc/records.h"
+#include "doc/safe_write.h"
 
 enum class DocumentKind { Ladder, Parameters, Comparison };
 

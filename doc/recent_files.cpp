@@ -1,11 +1,12 @@
 // recent_files.cpp - the recent-file lists read at start-up.
-#include "shell/recent_files.h"
+#include "doc/recent_files.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "shell/records.h"
+#include "doc/records.h"
+#include "text/gbk.h"
 
 namespace {
 
@@ -67,10 +68,9 @@ bool IsRecentListText(const std::string& line, std::size_t recordSize) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto c = static_cast<unsigned char>(line[i]);
         if (c < 0x20 || c == 0x7F || c == 0xFF) return false;
-        if (c >= 0x81) {  // a double-byte character: its second byte follows
+        if (IsGbkLeadByte(c)) {  // a double-byte character: its second byte follows
             if (++i == line.size()) return false;
-            const auto t = static_cast<unsigned char>(line[i]);
-            if (t < 0x40 || t == 0x7F || t == 0xFF) return false;
+            if (!IsGbkTrailByte(static_cast<unsigned char>(line[i]))) return false;
         }
     }
     return true;

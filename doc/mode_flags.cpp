@@ -1,5 +1,5 @@
 // mode_flags.cpp - the mode flags and their start values.
-#include "shell/mode_flags.h"
+#include "doc/mode_flags.h"
 
 #include <cstring>
 

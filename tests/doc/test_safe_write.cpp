@@ -13,8 +13,8 @@
 #include <string>
 
 #include "file_test_support.h"
-#include "shell/document_file.h"
-#include "shell/safe_write.h"
+#include "doc/document_file.h"
+#include "doc/safe_write.h"
 
 namespace {
 

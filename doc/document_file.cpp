@@ -1,6 +1,6 @@
 // document_file.cpp - header recognition, staging, loading and saving common
 // to the three document files; the bodies are in ladder_file.cpp and param_file.cpp.
-#include "shell/document_file.h"
+#include "doc/document_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/document_file_internal.h"
-#include "shell/gbk.h"
-#include "shell/mode_flags.h"
+#include "doc/document_file_internal.h"
+#include "text/gbk.h"
+#include "doc/mode_flags.h"
 
 namespace docfile {
 

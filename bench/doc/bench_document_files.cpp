@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/document_file.h"
-#include "shell/function_blocks.h"
-#include "shell/gbk.h"
-#include "shell/mode_flags.h"
-#include "shell/records.h"
+#include "doc/document_file.h"
+#include "doc/function_blocks.h"
+#include "text/gbk.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
 
 namespace {
 

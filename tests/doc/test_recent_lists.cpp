@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "shell/recent_files.h"
-#include "shell/records.h"
+#include "doc/recent_files.h"
+#include "doc/records.h"
 
 namespace {
 

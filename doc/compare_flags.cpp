@@ -1,7 +1,7 @@
 // compare_flags.cpp - which parameters a comparison lists.
-#include "shell/compare_flags.h"
+#include "doc/compare_flags.h"
 
-#include "shell/records.h"
+#include "doc/records.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/records.h"
+#include "doc/records.h"
 
 namespace {
 

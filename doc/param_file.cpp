@@ -11,11 +11,11 @@
 #include <cstring>
 #include <string>
 
-#include "shell/compare_flags.h"
-#include "shell/document_file.h"
-#include "shell/document_file_internal.h"
-#include "shell/gbk.h"
-#include "shell/mode_flags.h"
+#include "doc/compare_flags.h"
+#include "doc/document_file.h"
+#include "doc/document_file_internal.h"
+#include "text/gbk.h"
+#include "doc/mode_flags.h"
 
 namespace docfile {
 namespace {

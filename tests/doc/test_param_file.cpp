@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "file_test_support.h"
-#include "shell/document_file.h"
+#include "doc/document_file.h"
 
 namespace {
 

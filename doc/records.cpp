@@ -1,11 +1,11 @@
 // records.cpp - the document records and their program-start values.
-#include "shell/records.h"
+#include "doc/records.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 
-#include "shell/model_table.h"
+#include "doc/model_table.h"
 
 LadderProgramRecord Ladder;
 ParameterSetRecord Params;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/document_file.h"
+#include "doc/document_file.h"
 
 namespace docfile {
 

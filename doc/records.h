@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/function_blocks.h"
+#include "doc/function_blocks.h"
 
 // ---- the ladder document -------------------------------------------------
 
@@ -66,6 +66,15 @@ constexpr int DeviceNumberCount(char letter) {
         default: return 0;
     }
 }
+
+// The value of a device number digit: '0'-'9' are 0-9, 'A'-'F' 10-15, any
+// other character 0.
+constexpr int HexDigitValue(uint8_t c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+constexpr int HexDigitValue(char c) { return HexDigitValue(static_cast<uint8_t>(c)); }
 
 // First index of each device kind in DeviceLabelTable.
 enum DeviceLabelBase : int {

@@ -1,5 +1,5 @@
 // drive_link.cpp - the maker of the clients' drive links.
-#include "shell/drive_link.h"
+#include "doc/drive_link.h"
 
 #include <utility>
 
