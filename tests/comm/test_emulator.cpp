@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "tests/comm/emulator_fixture.h"
+#include "tests/support/emulator_fixture.h"
 #include "tools/drive-emulator/drive_model.h"
 #include "tools/drive-emulator/faults.h"
 

@@ -10,12 +10,13 @@
 #include "comm/comm_pg.h"
 #include "comm/frame.h"
 #include "tests/comm/link_test_support.h"
+#include "tests/support/records_reset.h"
 
 namespace {
 
 class Frames : public ::testing::Test {
 protected:
-    void SetUp() override { ResetCommRecords(); }
+    void SetUp() override { ResetAllRecords(); }
     static std::string Sent() { return std::string(Link.TxFrame, size_t(Link.TxLength)); }
 };
 

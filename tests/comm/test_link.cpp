@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "comm/retry.h"
-#include "tests/comm/emulator_fixture.h"
+#include "tests/support/emulator_fixture.h"
 #include "tests/comm/link_test_support.h"
 
 namespace {
@@ -207,7 +207,7 @@ PortOpenResult OpenPort(CommPg& pg, int port, const char* path, std::string* err
 }
 
 TEST(PortOpen, AMissingDeviceGivesMessage3012AndTellsWhy) {
-    ResetCommRecords();
+    ResetAllRecords();
     CommPg pg;
     std::string err;
     const PortOpenResult r = OpenPort(pg, 2, "/nonexistent/ttyX", &err);
@@ -223,7 +223,7 @@ TEST(PortOpen, AMissingDeviceGivesMessage3012AndTellsWhy) {
 }
 
 TEST(PortOpen, TheDefaultDeviceOfCom3IsTtyS2) {
-    ResetCommRecords();
+    ResetAllRecords();
     CommPg pg;
     const PortOpenResult r = OpenPort(pg, 3, nullptr);
     EXPECT_EQ(r.devicePath, "/dev/ttyS2");
@@ -233,7 +233,7 @@ TEST(PortOpen, TheDefaultDeviceOfCom3IsTtyS2) {
 }
 
 TEST(PortOpen, AFileThatIsNoTerminalIsRefused) {
-    ResetCommRecords();
+    ResetAllRecords();
     CommPg pg;
     const PortOpenResult r = OpenPort(pg, 2, "/dev/null");
     EXPECT_FALSE(r.ok);
@@ -257,7 +257,7 @@ TEST_F(PortSetup, AFormatTheDriveDoesNotHaveGivesMessage3016) {
 }
 
 TEST_F(PortSetup, AReaderThatCannotStartEndsTheConnect) {
-    ResetCommRecords();
+    ResetAllRecords();
     emulator = std::make_unique<emu::DriveEmulator>(emu::EmulatorOptions{});
     std::string error;
     ASSERT_TRUE(emulator->Start(error)) << error;

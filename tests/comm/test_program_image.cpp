@@ -10,6 +10,7 @@
 #include "comm/codes.h"
 #include "comm/program_image.h"
 #include "doc/records.h"
+#include "tests/support/records_reset.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ std::array<int, 10> Words(const std::array<int, 20>& bytes) {
 
 class ProgramImage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetDocumentRecords();
-        ResetFunctionBlocks();
-    }
+    void SetUp() override { ResetAllRecords(); }
     Staging s;
 };
 

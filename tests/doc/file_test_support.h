@@ -1,5 +1,5 @@
-// file_test_support.h - fixtures, scratch directories and record snapshots
-// for the document file tests.
+// file_test_support.h - fixtures and record snapshots for the document file
+// tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "text/gbk.h"
 #include "doc/mode_flags.h"
 #include "doc/records.h"
+#include "tests/support/records_reset.h"
+#include "tests/support/scratch_dir.h"
 
 namespace filetest {
 
@@ -34,35 +36,6 @@ inline std::string Fixture(const std::string& name) {
     EXPECT_FALSE(bytes.empty()) << "missing fixture " << name;
     return bytes;
 }
-
-// A fresh directory, removed with everything in it.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cvorven-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-        EXPECT_FALSE(path_.empty());
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    std::string put(const std::string& name, const std::string& bytes) const {
-        WriteBytes(file(name), bytes);
-        return file(name);
-    }
-    int entries() const {
-        int n = 0;
-        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path_)) ++n;
-        return n;
-    }
-
-private:
-    std::string path_;
-};
 
 // Every record a load, a comparison or a save may change, as bytes.
 inline std::string RecordsImage() {
@@ -101,9 +74,7 @@ inline void ExpectLoadRefused(const std::string& path, int messageId, const std:
 class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetDocumentRecords();
-        ResetFunctionBlocks();
-        ResetModeFlags();
+        ResetAllRecords();
     }
     ScratchDir dir_;
 };

@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "doc/records.h"
+#include "tests/support/records_reset.h"
 
 namespace {
 
 class FunctionBlocks : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetDocumentRecords();
-        ResetFunctionBlocks();
-    }
+    void SetUp() override { ResetAllRecords(); }
     static std::vector<int> Bytes(BlockKind k, int n) {
         const FunctionBlockRecord& r = BlockRecord(k, n);
         return {r.bytes, r.bytes + kBlockRecordSize};

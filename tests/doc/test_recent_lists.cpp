@@ -10,30 +10,18 @@
 
 #include "doc/recent_files.h"
 #include "doc/records.h"
+#include "tests/support/records_reset.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 class RecentLists : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetDocumentRecords();
-        std::string pattern = (std::filesystem::temp_directory_path() / "cvorven-recent-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir_, ec);
-    }
-    void Put(const char* name, const std::string& bytes) const {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-    }
-    std::string Get(const char* name) const {
-        std::ifstream f(dir_ + "/" + name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string dir_;
+    void SetUp() override { ResetAllRecords(); }
+    void Put(const char* name, const std::string& bytes) const { scratch_.put(name, bytes); }
+    std::string Get(const char* name) const { return scratch_.get(name); }
+    ScratchDir scratch_;
+    const std::string dir_ = scratch_.path();
 };
 
 TEST_F(RecentLists, NamesOnSomeLinesGiveConsecutiveIdsNumberedByPosition) {

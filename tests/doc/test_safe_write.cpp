@@ -114,9 +114,7 @@ TEST(SafeWrite, ShortWritesAreCompleted) {
 }
 
 TEST(SafeWrite, AFailedSaveIsReportedAndTheDocumentStaysModified) {
-    ResetDocumentRecords();
-    ResetFunctionBlocks();
-    ResetModeFlags();
+    ResetAllRecords();
     ScratchDir dir;
     const std::string path = dir.put("doc.plc", kOld);
     DocumentState.DocIsLadder = 1;
@@ -166,9 +164,7 @@ int WithPrivateTmpfs(const std::string& dir, const char* size, const std::functi
 
 // The document to save: a full ladder, larger than what is left on the disk.
 void MakeLadderDocument() {
-    ResetDocumentRecords();
-    ResetFunctionBlocks();
-    ResetModeFlags();
+    ResetAllRecords();
     ASSERT_TRUE(LoadDocumentFile(FixturePath("ladder.plc").c_str()).ok);
     for (auto& row : Ladder.CommentTexts)
         for (char* text : row) CopyGbkText(text, kCommentTextSize, std::string(51, 'w'));

@@ -15,14 +15,12 @@
 #include "doc/function_blocks.h"
 #include "doc/mode_flags.h"
 #include "doc/records.h"
+#include "tests/support/records_reset.h"
 
 class LadderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetDocumentRecords();
-        ResetFunctionBlocks();
-        ResetModeFlags();
-        ResetSimulationRecords();
+        ResetAllRecords();
         // What the editor's reset leaves: every cell blank, no links.
         std::memset(Ladder.LadderCells + 1, ' ', kLadderCellCount);
         std::memset(Ladder.LadderLinkFlags, 0, sizeof Ladder.LadderLinkFlags);

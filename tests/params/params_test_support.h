@@ -14,6 +14,7 @@
 #include "params/string_source.h"
 #include "doc/mode_flags.h"
 #include "doc/records.h"
+#include "tests/support/records_reset.h"
 
 // UTF-8 to code page 936, the form in which the records hold texts.
 inline std::string Gbk(const std::string& utf8) {
@@ -47,8 +48,6 @@ inline StringSource FakeStrings(const std::map<int, std::string>& utf8) {
 class ParamsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetDocumentRecords();
-        ResetModeFlags();
-        ResetParameterListing();
+        ResetAllRecords();
     }
 };

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
+
 namespace {
 
 std::vector<std::string> Dump(const char *what) {
@@ -323,15 +325,14 @@ TEST(OrvresDump, BadInputEndsWithAReasonOnStderr) {
 TEST(OrvresDump, MissingLibraryNamesTheFileItLookedFor) {
     // A copy of the program in a folder without the library: it must not
     // find the one in the working directory either.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("orvres-dump-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    ScratchDir scratch;
+    const std::filesystem::path dir = scratch.path();
     std::filesystem::path copy = dir / "orvres-dump";
     std::filesystem::copy_file(ORVRES_DUMP, copy, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::path old = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(ORVRES_DUMP).parent_path());
     ProgramResult r = RunProgram(copy.string(), {"strings"});
     std::filesystem::current_path(old);
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     std::vector<std::string> lines = SplitLines(r.err);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
+
 namespace {
 
 TEST(OrvresGenerator, FaultyTablesStopWithFileLineAndReason) {
@@ -38,9 +40,8 @@ TEST(OrvresGenerator, FaultyTablesStopWithFileLineAndReason) {
         {"bitmap B 4\n  colour . 000000\n  |.|\nbitmap b 4\n  colour . 000000\n  |.|\n", 4, "bitmap b twice"},
         {"string 1001 \"a\"\n", 1, "unknown entry 'string'"},
     };
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("orvres-gen-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    ScratchDir scratch;
+    const std::filesystem::path dir = scratch.path();
     const std::string table = (dir / "table.txt").string();
     const std::string out = (dir / "out.cpp").string();
     for (const Case &c : cases) {
@@ -51,7 +52,6 @@ TEST(OrvresGenerator, FaultyTablesStopWithFileLineAndReason) {
         EXPECT_NE(r.err.find(table + ":" + std::to_string(c.line) + ": "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(OrvresGenerator, MissingArgumentsAreAUsageError) {

@@ -21,6 +21,8 @@
 #include "doc/mode_flags.h"
 #include "doc/records.h"
 #include "doc/shell_state.h"
+#include "tests/support/records_reset.h"
+#include "tests/support/scratch_dir.h"
 #include "ui/messaging.h"
 #include "ui/test_seam.h"
 #include "ui/window.h"
@@ -81,33 +83,26 @@ protected:
         InstallDriveLinkMaker([] { return std::make_unique<FakeLink>(); });
     }
     void SetUp() override {
-        ResetDocumentRecords();
-        ResetFunctionBlocks();
-        ResetModeFlags();
-        ResetShellState();
+        ResetAllRecords();
         MyFrame::SplashWait = std::chrono::milliseconds(0);
-        std::string pattern = (std::filesystem::temp_directory_path() / "cvorven-shell-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(scratch_.path().empty());
+        dir_ = scratch_.path();
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
         std::strcpy(ShellState.WorkingDirectory, dir_.c_str());
     }
     void TearDown() override {
         std::filesystem::current_path(old_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
         InstallDriveLinkMaker(nullptr);
     }
-    void Put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-    }
+    void Put(const std::string& name, const std::string& bytes) const { scratch_.put(name, bytes); }
     // Makes `child` the active child that the client's messages reach.
     static void Activate(RecordingChild& child) {
         ASSERT_TRUE(child.Create());
         WindowHandles.ActiveChildHwnd = child.GetHandle();
     }
-    std::string dir_;
+    ScratchDir scratch_;
+    std::string dir_;  // the scratch folder, also the current directory
     std::filesystem::path old_;
 };
 

@@ -9,13 +9,14 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
+
 namespace {
 
 TEST(MissingLibrary, ProgramSaysWhichFileAndStops) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "cvorven-nolib-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    ScratchDir scratch;
+    const fs::path dir = scratch.path();
     fs::copy_file(CVORVEN_PROGRAM, dir / "cvorven");
     // No display at all: a window would fail loudly instead of appearing.
     const std::string command = "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none ./cvorven 2>&1 >/dev/null";
@@ -25,7 +26,6 @@ TEST(MissingLibrary, ProgramSaysWhichFileAndStops) {
     std::array<char, 512> buf;
     while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
     const int status = pclose(p);
-    fs::remove_all(dir);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_NE(out.find((dir / "liborvres.so").string()), std::string::npos) << out;

@@ -9,6 +9,7 @@
 #include "ui/print.h"
 #include "ui/test_seam.h"
 #include "ui/window.h"
+#include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@
 #include <sstream>
 
 namespace {
-
-std::string TempFile(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("cvorven-ui-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
 
 std::string ReadAll(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -39,8 +34,8 @@ int PdfPages(const std::string& pdf) {
 }
 
 TEST(Print, PagesGoToAPdfFileAtTheChosenResolution) {
-    const std::string pdf = TempFile("job.pdf");
-    std::filesystem::remove(pdf);
+    ScratchDir dir;
+    const std::string pdf = dir.file("job.pdf");
     ui::test::AnswerPrintDialog(true, pdf, 600);
     ui::PrintDialog dialog(nullptr);
     ASSERT_EQ(dialog.Execute(), ui::IDOK);

@@ -1,4 +1,5 @@
-// emulator_fixture.h - a CommPg on COM1 pointed at an emulated drive on a pty.
+// emulator_fixture.h - a CommPg on COM1 pointed at an emulated drive on a pty,
+// every record at its start value.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,11 +10,14 @@
 
 #include "comm/comm_pg.h"
 #include "doc/mode_flags.h"
+#include "tests/support/records_reset.h"
 #include "tools/drive-emulator/emulator.h"
 
 class EmulatedLine : public ::testing::Test {
 protected:
     using Clock = std::chrono::steady_clock;
+
+    void SetUp() override { ResetAllRecords(); }
 
     // Starts the drives and opens COM1 on them at `baud`.
     void Connect(emu::EmulatorOptions options = {}, int baud = 38400) {

@@ -1,0 +1,25 @@
+// records_reset.cpp - the model's records back to their start values.
+#include "tests/support/records_reset.h"
+
+#include "comm/records.h"
+#include "doc/function_blocks.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
+#include "doc/shell_state.h"
+#include "ladder/sim_state.h"
+#include "params/listing.h"
+
+// Defined only where a suite links window code (window_records_reset.cpp):
+// a model suite must not pull the window layer in to reset nothing.
+void ResetWindowRecords() __attribute__((weak));
+
+void ResetAllRecords() {
+    ResetDocumentRecords();
+    ResetFunctionBlocks();
+    ResetModeFlags();
+    ResetShellState();
+    ResetSimulationRecords();
+    ResetParameterListing();
+    ResetCommRecords();
+    if (ResetWindowRecords) ResetWindowRecords();
+}
