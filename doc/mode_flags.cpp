@@ -7,6 +7,9 @@ ModeFlagsRecord ModeFlags;
 
 void ResetModeFlags() {
     std::memset(&ModeFlags, 0, sizeof ModeFlags);
+    ModeFlags.ViewIoPanel = 1;
+    ModeFlags.ViewCapacity = 1;
+    ModeFlags.ViewBlockValues = 1;
     ModeFlags.FrequencyLimitsCurrent[0] = 65000;
     ModeFlags.FrequencyLimitsCurrent[1] = 0;
 }

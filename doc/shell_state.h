@@ -1,6 +1,7 @@
 // shell_state.h - the shell's plain records that every subsystem may read:
 // which MDI child the private messages go to, whether the print preview
-// exists, the start-up directory and the recent-file items of the File menu.
+// exists, the start-up directory, the recent-file items of the File menu and
+// the last key.
 // Window handles are the window layer's small integers (0: no window), kept
 // as plain numbers so that no reader needs a window header.
 #pragma once
@@ -26,5 +27,11 @@ struct ShellStateRecord {
 };
 extern ShellStateRecord ShellState;
 
-// No child, no preview, no directory, no recent item.
+// The virtual key of the last key-down or key-up the client received and the
+// KEYMOD_ bits that came with it; the editor reads them for EditorCmdKeyDown
+// and EditorCmdKeyUp.
+extern unsigned KeyCode;
+extern unsigned KeyMods;
+
+// No child, no preview, no directory, no recent item, no key.
 void ResetShellState();

@@ -90,9 +90,6 @@ struct SimulationStateRecord {
     // [0] Q, [1] M, by program line: the line's toggle coil was powered last time.
     uint8_t ToggleCoilMemory[2][81];
 
-    uint8_t SimInToolOpen;
-    uint8_t SimAnaInToolOpen;
-    uint8_t SimEncToolOpen;
     // [0] I, [1] M: the input tool changed device n since the poll last sent it.
     uint8_t SimInputChanged[2][16];
 

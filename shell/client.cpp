@@ -15,7 +15,6 @@
 #include "ui/module.h"
 #include "ui/timer.h"
 
-unsigned KeyCode = 0;
 ui::MdiChild* EditorWindow = nullptr;
 
 namespace {
@@ -52,6 +51,10 @@ void MyEditClient::SetupWindow() {
     ModeFlags.PollSuspended = 0;
     ModeFlags.ReadForMonitor = 0;
     ModeFlags.StatusPanelOpen = 0;
+    ModeFlags.SimInToolOpen = ModeFlags.SimAnaInToolOpen = ModeFlags.SimEncToolOpen = 0;
+    ModeFlags.FindDialogOpen = ModeFlags.ReplaceDialogOpen = 0;
+    ModeFlags.LabelDisplayMode = 0;
+    ModeFlags.ViewIoPanel = ModeFlags.ViewCapacity = ModeFlags.ViewBlockValues = 1;
     ModeFlags.SingleMonitorOpen = 0;
     ModeFlags.MultiMonitorOpen = 0;
     ModeFlags.FrequencyLimitsCurrent[0] = 65000;
@@ -81,6 +84,7 @@ void MyEditClient::Shortcut(int id, void (MyEditClient::*command)()) {
 
 void MyEditClient::EvKeyDown(unsigned key, unsigned keyMods) {
     KeyCode = key;
+    KeyMods = keyMods;
     // Ctrl comes with the key event, so a key-up lost while the focus was
     // elsewhere cannot leave it held.
     if (keyMods & ui::KEYMOD_CTRL) {
@@ -106,8 +110,9 @@ void MyEditClient::EvKeyDown(unsigned key, unsigned keyMods) {
     if (KeyCode == ui::VK_F1) CmHelpContents();
 }
 
-void MyEditClient::EvKeyUp(unsigned key, unsigned /*keyMods*/) {
+void MyEditClient::EvKeyUp(unsigned key, unsigned keyMods) {
     KeyCode = key;
+    KeyMods = keyMods;
     SendEditor(EditorCmdKeyUp);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "doc/drive_link.h"
+#include "doc/shell_state.h"  // KeyCode, KeyMods
 #include "ui/mdi.h"
 #include "ui/response_table.h"
 
@@ -185,8 +186,5 @@ std::string HelpFilePath();
 // outside the model table), as the status bar's model field shows it.
 std::string ModelFieldText(int modelCode);
 
-// The virtual key of the last key-down or key-up the client received; the
-// editor reads it for EditorCmdKeyDown and EditorCmdKeyUp.
-extern unsigned KeyCode;
 // The single editor window, once made.
 extern ui::MdiChild* EditorWindow;

@@ -1,0 +1,36 @@
+// tool_dialog.cpp - the tool windows' common base and the slots' templates,
+// places and start makers.
+#include "ladder/gui/tool_dialog.h"
+
+#include "doc/mode_flags.h"
+#include "gui/modules.h"
+#include "ladder/gui/editor.h"
+
+ToolDialog::ToolDialog(MyEditChild& editor, int templateId)
+    : ui::Dialog(&editor, templateId, ResModule()), editor_(editor) {}
+
+void ToolDialog::Destroy(int result) {
+    bool wasOpen = IsWindow();
+    ui::Dialog::Destroy(result);
+    if (wasOpen && OnGone) {
+        // Taken out first: the callback may be the last owner of what it captured.
+        auto gone = std::move(OnGone);
+        OnGone = nullptr;
+        gone();
+    }
+}
+
+ToolSlotInfo SlotInfo(ToolSlot slot) {
+    switch (slot) {
+        case ToolSlot::Input: return {36, false, 0, 71, &ModeFlags.SimInToolOpen};
+        case ToolSlot::Analog: return {37, true, 469, 20, &ModeFlags.SimAnaInToolOpen};
+        case ToolSlot::StatusPanel: return {46, true, 220, 130, &ModeFlags.StatusPanelOpen};
+        case ToolSlot::Encoder: return {47, true, 469, 181, &ModeFlags.SimEncToolOpen};
+    }
+    return {0, false, 0, 0, nullptr};
+}
+
+ToolMaker DefaultToolMaker(ToolSlot slot) {
+    int templateId = SlotInfo(slot).templateId;
+    return [templateId](MyEditChild& editor) { return std::make_unique<ToolDialog>(editor, templateId); };
+}
