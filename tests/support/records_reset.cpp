@@ -9,7 +9,7 @@
 #include "ladder/sim_state.h"
 #include "params/listing.h"
 
-// Defined only where a suite links window code (window_records_reset.cpp):
+// Defined only where a suite links window code (gui/window_records_reset.cpp):
 // a model suite must not pull the window layer in to reset nothing.
 void ResetWindowRecords() __attribute__((weak));
 

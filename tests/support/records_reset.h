@@ -4,6 +4,6 @@
 
 // The model's records (document, function blocks, mode flags, shell state,
 // simulation, parameter listing, drive link), then the window libraries'
-// records in the suites that link them (window_records_reset.cpp). A new
+// records in the suites that link them (gui/window_records_reset.cpp). A new
 // record joins one of the two files once.
 void ResetAllRecords();
