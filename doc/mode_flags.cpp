@@ -4,6 +4,7 @@
 #include <cstring>
 
 ModeFlagsRecord ModeFlags;
+PrintOptionsRecord PrintOptions;
 
 void ResetModeFlags() {
     std::memset(&ModeFlags, 0, sizeof ModeFlags);
@@ -12,4 +13,5 @@ void ResetModeFlags() {
     ModeFlags.ViewBlockValues = 1;
     ModeFlags.FrequencyLimitsCurrent[0] = 65000;
     ModeFlags.FrequencyLimitsCurrent[1] = 0;
+    PrintOptions = {};
 }

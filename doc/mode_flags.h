@@ -48,6 +48,13 @@ struct ModeFlagsRecord {
 };
 extern ModeFlagsRecord ModeFlags;
 
+// The display rows (1-based, inclusive) that the print and the preview cover.
+struct PrintOptionsRecord {
+    int PrintFromRow;
+    int PrintToRow;
+};
+extern PrintOptionsRecord PrintOptions;
+
 // Everything back to 0, the three view flags to 1, the frequency limits to
-// 65000 and 0.
+// 65000 and 0, the print options to 0.
 void ResetModeFlags();

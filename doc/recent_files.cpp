@@ -1,4 +1,5 @@
-// recent_files.cpp - the recent-file lists read at start-up.
+// recent_files.cpp - the recent-file lists: reading, the move to the top on
+// a save, writing.
 #include "doc/recent_files.h"
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <memory>
 
 #include "doc/records.h"
+#include "doc/safe_write.h"
 #include "text/gbk.h"
 
 namespace {
@@ -76,7 +78,7 @@ bool IsRecentListText(const std::string& line, std::size_t recordSize) {
     return true;
 }
 
-std::vector<RecentMenuItem> ReadRecentFileLists(const std::string& directory) {
+bool ReadRecentLists(const std::string& directory) {
     std::memset(&RecentFileList, 0, sizeof RecentFileList);
     bool invalid[kRecentFiles] = {};
     {
@@ -86,24 +88,73 @@ std::vector<RecentMenuItem> ReadRecentFileLists(const std::string& directory) {
     File names = OpenIn(directory, kRecentNamesFile, "rb");
     if (!names) {
         std::memset(&RecentFileList, 0, sizeof RecentFileList);
+        return false;
+    }
+    ReadList(names.get(), RecentFileList.RecentFileNames[0], sizeof RecentFileList.RecentFileNames[0], invalid);
+
+    RecentFileListRecord compact{};
+    int kept = 0;
+    for (int n = 0; n < kRecentFiles; ++n) {
+        // Half an entry names no file, and a directory without a name is none.
+        if (invalid[n] || RecentFileList.RecentFileNames[n][0] == '\0') continue;
+        std::memcpy(compact.RecentFileNames[kept], RecentFileList.RecentFileNames[n], sizeof compact.RecentFileNames[0]);
+        std::memcpy(compact.RecentFileDirs[kept], RecentFileList.RecentFileDirs[n], sizeof compact.RecentFileDirs[0]);
+        ++kept;
+    }
+    RecentFileList = compact;
+    return true;
+}
+
+std::vector<RecentMenuItem> ReadRecentFileLists(const std::string& directory) {
+    if (!ReadRecentLists(directory)) {
         CreateEmptyList(directory, kRecentDirsFile);
         CreateEmptyList(directory, kRecentNamesFile);
         return {};
     }
-    ReadList(names.get(), RecentFileList.RecentFileNames[0], sizeof RecentFileList.RecentFileNames[0], invalid);
-
     std::vector<RecentMenuItem> items;
-    for (int n = 0; n < kRecentFiles; ++n) {
-        if (invalid[n]) {  // half an entry names no file
-            RecentFileList.RecentFileNames[n][0] = '\0';
-            RecentFileList.RecentFileDirs[n][0] = '\0';
-        }
-        if (RecentFileList.RecentFileNames[n][0] == '\0') continue;
-        std::string text = "&" + std::to_string(n + 1) + ". ";
-        text += RecentFileList.RecentFileDirs[n];
-        text += "/";
-        text += RecentFileList.RecentFileNames[n];
-        items.push_back({kFirstRecentMenuId + static_cast<int>(items.size()), std::move(text)});
-    }
+    for (int n = 0; n < kRecentFiles && RecentFileList.RecentFileNames[n][0] != '\0'; ++n)
+        items.push_back({kFirstRecentMenuId + n, RecentItemText(n, true)});
     return items;
+}
+
+void MoveRecentToFront(const char* name, const char* dir) {
+    auto& names = RecentFileList.RecentFileNames;
+    auto& dirs = RecentFileList.RecentFileDirs;
+    int found = kRecentFiles - 1;  // not found: the last entry makes room
+    for (int i = 0; i < kRecentFiles; ++i) {
+        if (std::strcmp(names[i], name) == 0 && std::strcmp(dirs[i], dir) == 0) {
+            found = i;
+            break;
+        }
+    }
+    for (int i = found; i > 0; --i) {
+        std::memcpy(names[i], names[i - 1], sizeof names[i]);
+        std::memcpy(dirs[i], dirs[i - 1], sizeof dirs[i]);
+    }
+    CopyGbkText(names[0], name);
+    CopyGbkText(dirs[0], dir);
+}
+
+bool WriteRecentLists(const std::string& directory) {
+    std::string names, dirs;
+    for (int n = 0; n < kRecentFiles; ++n) {
+        names += FieldText(RecentFileList.RecentFileNames[n]);
+        names += "\r\n";
+        dirs += FieldText(RecentFileList.RecentFileDirs[n]);
+        dirs += "\r\n";
+    }
+    const bool namesOk = ReplaceFileAtomically(directory + "/" + kRecentNamesFile, names);
+    const bool dirsOk = ReplaceFileAtomically(directory + "/" + kRecentDirsFile, dirs);
+    return namesOk && dirsOk;
+}
+
+std::string RecentItemText(int entry, bool dot) {
+    std::string text = "&" + std::to_string(entry + 1) + (dot ? ". " : " ");
+    const std::string path = std::string(FieldText(RecentFileList.RecentFileDirs[entry])) + "/" +
+                             std::string(FieldText(RecentFileList.RecentFileNames[entry]));
+    for (char c : path) {
+        if (c == '&') text += '&';
+        text += c;
+    }
+    return text;
 }

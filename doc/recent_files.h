@@ -1,5 +1,6 @@
-// recent_files.h - reading the recent-file lists lastfile.cpu (names) and
-// lastfile.dir (directories) at start-up, and the File-menu items they give.
+// recent_files.h - the recent-file lists lastfile.cpu (names) and
+// lastfile.dir (directories): reading, the update on a save, and the
+// File-menu items they give.
 //
 // Line i of both files is entry i of RecentFileList, most recent first. The
 // files come from earlier runs or another program, so a line is taken only
@@ -29,6 +30,23 @@ struct RecentMenuItem {
 // cannot be opened, both files are created anew with four empty lines (a file
 // that cannot be created is left alone) and no item is returned.
 std::vector<RecentMenuItem> ReadRecentFileLists(const std::string& directory);
+
+// Reads the two lists from `directory` into RecentFileList, with the line
+// rules above, and closes their holes: entries with a name move up in order,
+// each with its own directory, so item n always loads the entry it shows.
+// False when lastfile.cpu cannot be opened (the lists are then empty).
+bool ReadRecentLists(const std::string& directory);
+// Puts the document `name` in `dir` at the top of RecentFileList: an entry of
+// the same name and directory (case matters) moves up, else every entry moves
+// down and the last one is dropped.
+void MoveRecentToFront(const char* name, const char* dir);
+// Writes both lists to `directory`, four CR LF lines each, every file whole
+// or not at all; false when either could not be written.
+bool WriteRecentLists(const std::string& directory);
+// The File-menu text of entry n (0..3): "&1. dir/name" at start-up, "&1
+// dir/name" (no dot) after a save. An "&" of the path is doubled so that it
+// shows as itself and is no mnemonic.
+std::string RecentItemText(int entry, bool dot);
 
 // Whether `line` (without its line end) is text that fits a record of
 // `recordSize` bytes with its terminator.

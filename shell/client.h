@@ -86,26 +86,47 @@ public:
     void SendEditor(unsigned code);
 
     // ---- filled with their commands --------------------------------------
-    // Document commands.
-    virtual void CmFileNew() {}
-    virtual void CmFileOpen() {}
-    virtual void CmFileSave() {}
-    virtual void CmFileSaveAs() {}
-    virtual void CmRecentFile1() {}
-    virtual void CmRecentFile2() {}
-    virtual void CmRecentFile3() {}
-    virtual void CmRecentFile4() {}
+    // Document commands (document_commands.cpp, recent_menu.cpp).
+    virtual void CmFileNew();
+    virtual void CmFileOpen();
+    // Saves the document; DocumentState.SaveDone tells afterwards whether the
+    // file was written.
+    virtual void CmFileSave();
+    virtual void CmFileSaveAs();
+    virtual void CmRecentFile1();
+    virtual void CmRecentFile2();
+    virtual void CmRecentFile3();
+    virtual void CmRecentFile4();
+    // A new empty document of the current kind, nothing asked: the editor made
+    // the first time, the poll timer armed once. DocModified, DocDirectory,
+    // DocIsLadder, DocIsCompare and ModelCode are the caller's.
+    void InitNewDocument();
+    // Loads the file named by the Open fields of DocumentState; a refused
+    // file shows its message and changes nothing.
+    void LoadDocument();
+    // Makes the files named in Comparison a comparison document.
+    void LoadCompareFiles();
+    // Writes the document to DocDirectory/DocFileName, then moves it to the
+    // top of the recent-file lists.
+    void SaveDocument();
     // Clear, dialog-opening and print commands.
     virtual void CmPrintTitle() {}
     virtual void CmPrintPreview() {}
     virtual void CmPrint() {}
     virtual void CmStationDesc() {}
-    virtual void CmClearProgram() {}
+    virtual void CmClearProgram();
     virtual void CmSymbolList() {}
-    virtual void CmClearComments() {}
+    virtual void CmClearComments();
     virtual void CmClearLadder() {}
     // A coil of T, C, G, H or F used twice: shows the list and returns 1.
-    virtual int CheckCoilDuplicates() { return 0; }
+    virtual int CheckCoilDuplicates();
+    // The view switches: tool bar, editor placement and tool windows.
+    void ShowParameterView();
+    void ShowLadderView();
+    // The model dialog; sets ModelChosen on OK.
+    void SelectModel();
+    // Stops a running simulation, telling the user first.
+    void StopSimulationFirst();
     // Comparisons.
     virtual void CmCompareDriveDefault() {}
     virtual void CmCompareFiles() {}
@@ -116,6 +137,7 @@ public:
     virtual void CmPlcRun() {}
     virtual void CmPlcStop() {}
     virtual void CmLadderExit() {}
+    virtual void StopSimulation() {}
     virtual void PollCycle() {}
     virtual void WriteFunctionBlock() {}
     virtual void MonitorSendCommand() {}
@@ -141,7 +163,7 @@ public:
     // Tool n (1..14) of the ladder tool bar, command 501 + n.
     virtual void CmLadderTool(int /*command*/) {}
     // The check marks of the Operation and View menus, recomputed by every enabler.
-    virtual void UpdateMenuChecks() {}
+    virtual void UpdateMenuChecks();
 
 protected:
     // ---- enablers ---------------------------------------------------------
@@ -170,6 +192,16 @@ protected:
     ui::Result EvUser(ui::WParam code, ui::LParam mark);
 
 private:
+    // Document helpers.
+    bool AskToSave(int textId, int captionId);
+    bool TakeOpenPath(const char* pathCp936);
+    void LoadRecentFile(int entry);
+    void PlaceEditor(bool ladder);
+    void CloseFindIfOpen();
+    void SendPreview(unsigned code);
+    void UpdateRecentLists();
+    void RebuildRecentMenu();
+
     // Runs a shortcut's command when its enabler allows it.
     void Shortcut(int id, void (MyEditClient::*command)());
 

@@ -1,0 +1,24 @@
+// waiting_dialog.h - the modeless "please wait" dialog 4, shown while a
+// document is made or loaded and closed when the object goes.
+#pragma once
+
+#include "gui/modules.h"
+#include "ui/dialog.h"
+
+class WaitingDialog {
+public:
+    explicit WaitingDialog(ui::Window* parent) : dialog_(parent, kWaitingDialogId, ResModule()) {
+        // Painted now: the work that follows serves no messages.
+        if (dialog_.Create()) dialog_.UpdateWindow();
+    }
+    ~WaitingDialog() {
+        if (dialog_.IsWindow()) dialog_.Destroy();
+    }
+    WaitingDialog(const WaitingDialog&) = delete;
+    WaitingDialog& operator=(const WaitingDialog&) = delete;
+
+    static constexpr int kWaitingDialogId = 4;
+
+private:
+    ui::Dialog dialog_;
+};
