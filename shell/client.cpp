@@ -196,7 +196,8 @@ bool MyEditClient::CanClose() {
         const int answer = ui::MessageBox(this, ResModule(), 1002, 1003, ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
         if (answer == ui::IDCANCEL) return false;
         if (answer == ui::IDYES) {
-            if (CheckCoilDuplicates()) return false;
+            // Only a ladder holds coils: a parameter document is never held back by one.
+            if (DocumentState.DocIsLadder && CheckCoilDuplicates()) return false;
             // Only a save that wrote the file lets the program close: a
             // cancelled Save As or a failed write keeps the document open.
             DocumentState.SaveDone = 0;

@@ -14,6 +14,7 @@
 #include "shell/frame.h"
 #include "shell/type_dialog.h"
 #include "ui/menu.h"
+#include "ui/messaging.h"
 #include "ui/message_box.h"
 #include "ui/module.h"
 

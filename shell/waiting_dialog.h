@@ -12,7 +12,7 @@ public:
         if (dialog_.Create()) dialog_.UpdateWindow();
     }
     ~WaitingDialog() {
-        if (dialog_.IsWindow()) dialog_.Destroy();
+        if (dialog_.IsWindow()) dialog_.Destroy(ui::IDCANCEL);
     }
     WaitingDialog(const WaitingDialog&) = delete;
     WaitingDialog& operator=(const WaitingDialog&) = delete;

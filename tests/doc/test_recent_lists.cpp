@@ -24,7 +24,9 @@ protected:
     const std::string dir_ = scratch_.path();
 };
 
-TEST_F(RecentLists, NamesOnSomeLinesGiveConsecutiveIdsNumberedByPosition) {
+// A hole closes: item 891 shows and loads the entry after it, each name with
+// its own directory, and the directory of the empty line goes.
+TEST_F(RecentLists, HolesCloseSoEachItemIsItsOwnEntry) {
     Put(kRecentDirsFile, "/home/a\r\n/srv/b\r\n/srv/c\r\n\r\n");
     Put(kRecentNamesFile, "pump.plc\r\n\r\nfan.orv\r\n\r\n");
     const auto items = ReadRecentFileLists(dir_);
@@ -32,10 +34,11 @@ TEST_F(RecentLists, NamesOnSomeLinesGiveConsecutiveIdsNumberedByPosition) {
     EXPECT_EQ(items[0].id, 890);
     EXPECT_EQ(items[0].text, "&1. /home/a/pump.plc");
     EXPECT_EQ(items[1].id, 891);
-    EXPECT_EQ(items[1].text, "&3. /srv/c/fan.orv");
-    EXPECT_STREQ(RecentFileList.RecentFileNames[2], "fan.orv");
-    EXPECT_STREQ(RecentFileList.RecentFileDirs[1], "/srv/b");
-    EXPECT_STREQ(RecentFileList.RecentFileNames[1], "");
+    EXPECT_EQ(items[1].text, "&2. /srv/c/fan.orv");
+    EXPECT_STREQ(RecentFileList.RecentFileNames[1], "fan.orv");
+    EXPECT_STREQ(RecentFileList.RecentFileDirs[1], "/srv/c");
+    EXPECT_STREQ(RecentFileList.RecentFileNames[2], "");
+    EXPECT_STREQ(RecentFileList.RecentFileDirs[2], "");
 }
 
 TEST_F(RecentLists, FourNamesGiveFourItems) {
@@ -69,7 +72,7 @@ TEST_F(RecentLists, ListsThatCannotBeCreatedAreLeftAlone) {
 }
 
 // Each case damages entry 1 (the second line of one file); entries 0 and 2
-// stay listed, and entry 1 is emptied in both records.
+// stay listed, entry 2 moving up into the place of the damaged one.
 TEST_F(RecentLists, DamagedEntriesAreLeftOut) {
     struct Case {
         const char* what;
@@ -93,10 +96,11 @@ TEST_F(RecentLists, DamagedEntriesAreLeftOut) {
         const auto items = ReadRecentFileLists(dir_);
         ASSERT_EQ(items.size(), 2u);
         EXPECT_EQ(items[0].text, "&1. /d/a.plc");
-        EXPECT_EQ(items[1].text, "&3. /d/c.plc");
+        EXPECT_EQ(items[1].text, "&2. /d/c.plc");
         EXPECT_EQ(items[1].id, 891);
-        EXPECT_STREQ(RecentFileList.RecentFileNames[1], "");
-        EXPECT_STREQ(RecentFileList.RecentFileDirs[1], "");
+        EXPECT_STREQ(RecentFileList.RecentFileNames[1], "c.plc");
+        EXPECT_STREQ(RecentFileList.RecentFileNames[2], "");
+        EXPECT_STREQ(RecentFileList.RecentFileDirs[2], "");
     }
 }
 

@@ -340,6 +340,7 @@ TEST_F(Closing, CancelKeepsTheProgramOpen) {
 }
 
 TEST_F(Closing, YesSavesAndCloses) {
+    DocumentState.DocIsLadder = 1;
     Answer(ui::IDYES);
     EXPECT_TRUE(client_.CanClose());
     EXPECT_EQ(client_.trace, (std::vector<std::string>{"CheckCoilDuplicates", "CmFileSave"}));
@@ -362,11 +363,20 @@ TEST_F(Closing, YesWithAFailedSaveKeepsTheDocument) {
 }
 
 TEST_F(Closing, YesWithACoilUsedTwiceKeepsTheProgramOpen) {
+    DocumentState.DocIsLadder = 1;
     client_.coilDuplicates = 1;
     Answer(ui::IDYES);
     EXPECT_FALSE(client_.CanClose());
     EXPECT_EQ(client_.trace, std::vector<std::string>{"CheckCoilDuplicates"});
     EXPECT_EQ(editor_.closes, 0);
+}
+
+// The ladder left behind by a parameter document does not hold its save back.
+TEST_F(Closing, AParameterDocumentIsSavedWithoutTheCoilCheck) {
+    client_.coilDuplicates = 1;
+    Answer(ui::IDYES);
+    EXPECT_TRUE(client_.CanClose());
+    EXPECT_EQ(client_.trace, std::vector<std::string>{"CmFileSave"});
 }
 
 TEST_F(Closing, AnUnmodifiedDocumentClosesWithoutAsking) {

@@ -36,7 +36,7 @@ TEST_F(FrameTest, FileMenuListsTheRecentNamesBeforeExit) {
     EXPECT_EQ(FileMenuTail(), (std::vector<int>{890, 891, 894, 108}));
     ui::Menu* file = SubMenuHandles[0];
     EXPECT_EQ(file->GetItemText(890), "&1. /srv/a/pump.plc");
-    EXPECT_EQ(file->GetItemText(891), "&3. /srv/c/fan.orv");
+    EXPECT_EQ(file->GetItemText(891), "&2. /srv/c/fan.orv");  // the hole closed
     EXPECT_TRUE(file->IsSeparator(file->GetItemCount() - 2));
     EXPECT_EQ(ShellState.LastRecentMenuId, 891);
 }
