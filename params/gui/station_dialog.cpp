@@ -1,0 +1,79 @@
+// station_dialog.cpp - the station selection dialog in its two forms.
+#include "params/gui/station_dialog.h"
+
+#include <cstdio>
+
+#include "comm/records.h"
+#include "ui/controls.h"
+#include "ui/module.h"
+
+namespace {
+
+constexpr int kTextStationSelect = 1046;  // "站号选择"
+constexpr int kModeTextIds[4] = {3017, 3018, 1050, 1051};  // run, stop, set and clear password
+
+}  // namespace
+
+UI_DEFINE_RESPONSE_TABLE(CompINVDef, ui::Dialog,
+    ui::OnNotify<&CompINVDef::EvStationChange>(kStationCombo, ui::CBN_SELCHANGE),
+    ui::OnNotify<&CompINVDef::EvFrequencyChange>(kDefaultsFrequencyCombo, ui::CBN_SELCHANGE),
+    ui::OnCommand<&CompINVDef::CmCancel>(ui::IDCANCEL),
+    ui::OnCommand<&CompINVDef::CmOk>(ui::IDOK));
+
+CompINVDef::CompINVDef(ui::Window* parent, int resId, const ui::Module& module)
+    : ui::Dialog(parent, resId, module) {}
+
+CompINVDef::CompINVDef(ui::Window* parent, int resId, int mode, const ui::Module& module)
+    : ui::Dialog(parent, resId, module), Mode(mode) {
+    char title[40];
+    module.LoadString(kTextStationSelect, title, sizeof title);
+    for (int i = 0; i < 4; ++i) module.LoadString(kModeTextIds[i], ModeTexts[i], sizeof ModeTexts[i]);
+    const int shown = mode >= kStationModeRun && mode <= kStationModeSetPassword ? mode - 1 : 3;
+    std::snprintf(CaptionText, sizeof CaptionText, "%s (%s)", title, ModeTexts[shown]);
+    SetCaption(CaptionText);
+}
+
+void CompINVDef::SetupWindow() {
+    ui::Dialog::SetupWindow();
+
+    Station = Connection.CurrentStation;
+    ui::ComboBox stations(*this, kStationCombo);
+    for (int s = 1; s <= kMaxStation; ++s) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%d", s);
+        stations.AddString(number);
+    }
+    // After a broadcast write the current station is 0: nothing is chosen
+    // until the user picks one.
+    const bool valid = Station >= 1 && Station <= kMaxStation;
+    stations.SetSelIndex(valid ? Station - 1 : -1);
+    if (!valid) Station = 0;
+
+    if (Mode == kStationModeCompare) {
+        FrequencyIndex = FiftyHzFlag ? 0 : 1;
+        ui::ComboBox frequencies(*this, kDefaultsFrequencyCombo);
+        frequencies.AddString("50 Hz");
+        frequencies.AddString("60 Hz");
+        frequencies.SetSelIndex(FrequencyIndex);
+    }
+}
+
+void CompINVDef::EvStationChange() { Station = ui::ComboBox(*this, kStationCombo).GetSelIndex() + 1; }
+
+void CompINVDef::EvFrequencyChange() {
+    FrequencyIndex = ui::ComboBox(*this, kDefaultsFrequencyCombo).GetSelIndex();
+}
+
+void CompINVDef::CmOk() {
+    ui::ComboBox stations(*this, kStationCombo);
+    const int chosen = stations.GetSelIndex();
+    if (chosen < 0 || chosen >= kMaxStation) {
+        stations.SetFocus();
+        return;
+    }
+    Station = chosen + 1;
+    if (Mode == kStationModeCompare) FiftyHzFlag = FrequencyIndex == 0;
+    CloseWindow(ui::IDOK);
+}
+
+void CompINVDef::CmCancel() { Destroy(ui::IDCANCEL); }
