@@ -9,9 +9,8 @@
 #include <string>
 
 #include "comm/records.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
 #include "gui/modules.h"
+#include "tests/support/records_reset.h"
 #include "ui/cp936.h"
 #include "ui/dialog.h"
 #include "ui/module.h"
@@ -26,9 +25,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ResModule().IsLoaded()) << ResModule().ErrorText();
-        ResetDocumentRecords();
-        ResetModeFlags();
-        ResetCommRecords();
+        ResetAllRecords();
         owner_.SetWindowPos(40, 30, 800, 600);
         ASSERT_TRUE(owner_.Create());
         owner_.Show();
