@@ -46,7 +46,11 @@ bool ByteReader::line(std::string_view& text) {
     const std::size_t nl = data_.find('\n', pos_);
     std::size_t end = nl == std::string_view::npos ? data_.size() : nl;
     const std::size_t next = nl == std::string_view::npos ? data_.size() : nl + 1;
-    while (end > pos_ && data_[end - 1] == '\r') --end;
+    // Exactly one line end, so that a text ending in 13 keeps it.
+    if (nl != std::string_view::npos) {
+        const auto cr = [&](std::size_t back) { return end - pos_ >= back && data_[end - back] == '\r'; };
+        end -= cr(2) && cr(1) ? 2 : cr(1) ? 1 : 0;
+    }
     text = data_.substr(pos_, end - pos_);
     pos_ = next;
     return true;

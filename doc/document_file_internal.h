@@ -25,9 +25,10 @@ public:
     bool byte(uint8_t& out) { return take(&out, 1); }
     // `count` decimal digit characters as a number.
     bool digits(int count, int& value);
-    // One text line without its end: through the next 10, the bytes 13 right
-    // before it dropped. The file's last line may lack its end, as long as it
-    // holds something.
+    // One text line without its end: through the next 10, and one line end
+    // taken off (13 13 10, else 13 10, else 10), so that a text's own final
+    // 13 stays. The file's last line may lack its end, as long as it holds
+    // something.
     bool line(std::string_view& text);
     // A line stored in a field, cut on a character boundary to fit.
     bool lineInto(char* field, std::size_t fieldSize);

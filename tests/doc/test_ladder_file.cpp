@@ -193,6 +193,33 @@ TEST_F(LadderFile, RoundTripAtTheLimits) {
     }
 }
 
+TEST_F(LadderFile, TextsEndingInCarriageReturnsKeepThem) {
+    // Reading takes off one line end only, never a text's own 13s.
+    const std::string texts[] = {"A\r", "B\r\r", "\r", "\rC\r\rD\r", std::string(11, 'e') + "\r"};  // the last fills a label
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        CopyGbkText(Ladder.DeviceLabelTable[i], kDeviceLabelSize, texts[i]);
+        CopyGbkText(Ladder.CommentTexts[i][3], kCommentTextSize, texts[i]);
+    }
+    const std::string fullLine = std::string(49, 'e') + "\r";
+    CopyGbkText(TitleBlock.Comment3, fullLine);
+    CopyGbkText(Ladder.DeviceLabelTable[kDeviceLabelCount - 1], kDeviceLabelSize, "\r");  // H6: the file's last line
+    DocumentState.DocIsLadder = 1;
+    const LadderProgramRecord ladder = Ladder;
+    const TitleBlockRecord title = TitleBlock;
+    const std::string path = dir_.file("cr.plc");
+    ASSERT_TRUE(SaveDocumentFile(path.c_str()).ok);
+
+    SetUp();
+    ASSERT_TRUE(LoadDocumentFile(path.c_str()).ok);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        EXPECT_EQ(FieldText(Ladder.DeviceLabelTable[i]), texts[i]) << i;
+        EXPECT_EQ(FieldText(Ladder.CommentTexts[i][3]), texts[i]) << i;
+    }
+    EXPECT_EQ(FieldText(TitleBlock.Comment3), fullLine);
+    EXPECT_EQ(std::memcmp(&Ladder, &ladder, sizeof Ladder), 0);
+    EXPECT_EQ(std::memcmp(&TitleBlock, &title, sizeof title), 0);
+}
+
 TEST_F(LadderFile, OverlongTextsAreCutOnACharacterBoundary) {
     std::string bytes = Fixture("ladder.plc");
     // 11 bytes and a double-byte character: 13 bytes, one too many for a label.
