@@ -15,9 +15,9 @@ void ClearSimulationState() {
     SimulationStateRecord& s = Simulation;
     std::memset(s.DeviceStates, 0, sizeof s.DeviceStates);
     std::memset(s.ToggleCoilMemory, 0, sizeof s.ToggleCoilMemory);
-    // The F words are kept; the next scan rewrites those of the F coils.
-    for (int k = 0; k < kBlockKinds; ++k)
-        if (BlockKind(k) != BlockKind::ControlBlock) std::memset(s.BlockEnable[k], 0, sizeof s.BlockEnable[k]);
+    // The F words too: the scan rewrites only those of the F coils it finds, so
+    // the word of a coil deleted between runs would go on driving V1.
+    std::memset(s.BlockEnable, 0, sizeof s.BlockEnable);
     std::memset(&s.BlockCurrentValues, 0, sizeof s.BlockCurrentValues);
     std::memset(s.TimerReference, 0, sizeof s.TimerReference);
     std::memset(s.SecondTimerReference, 0, sizeof s.SecondTimerReference);

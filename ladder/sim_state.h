@@ -106,11 +106,11 @@ extern SimulationStateRecord Simulation;
 void ResetSimulationRecords();
 
 // The clear at the start and the end of a simulation or an on-line ladder
-// monitor run: device states, toggle memories, T C G H enables, block values,
-// timer references, counter arming and preload memories, encoder totals,
-// PcInputEnabled and DriveFaultCode; the edge memories to their idle values.
-// Keeps the F enables, the pending encoder pulses, UsedCounters, the analog
-// values and the clock.
+// monitor run: device states, toggle memories, the block enables (F words
+// included), block values, timer references, counter arming and preload
+// memories, encoder totals, PcInputEnabled and DriveFaultCode; the edge
+// memories to their idle values. Keeps the pending encoder pulses,
+// UsedCounters, the analog values and the clock.
 void ClearSimulationState();
 
 // Every raw and scaled analog value to 0 (simulation start and end, editor reset).

@@ -361,6 +361,35 @@ TEST_F(Blocks, ControlBlockDrivesFrequencyAndDirection) {
     EXPECT_EQ(Simulation.AnalogRawValues[1], 19500);
 }
 
+TEST_F(Blocks, AControlBlockDeletedBetweenRunsNoLongerActs) {
+    // F1 sets 12.34 Hz, reverse while I3 is on; its coil is powered in the first run.
+    Line(0, "-- -- -- F1");
+    ControlBlockRecord f = ControlBlock(1);
+    f.setSetFrequencySource(0);
+    f.setSetFrequency(1234);
+    f.setDirectionContact(kI3);
+    f.setTerminalControlContact(kNone);
+    RelinkLadder();
+    StartRun();
+    SetInputs(4);  // I3: reverse
+    SimulationTick();
+    ASSERT_EQ(Simulation.AnalogRawValues[1], 1234);
+    ASSERT_EQ(Simulation.DeviceStates[kDriveStatusRow][kReverseStatusBit], 1);
+    ClearSimulationState();  // the end of the run
+    ClearAnalogValues();
+
+    Line(0, "I1 -- -- Q1");  // the F coil deleted
+    RelinkLadder();
+    StartRun();
+    for (int tick = 0; tick < 3; ++tick) {
+        SetInputs(5);
+        SimulationTick();
+        EXPECT_EQ(Simulation.AnalogRawValues[1], 0) << tick;
+        EXPECT_EQ(Simulation.DeviceStates[kDriveStatusRow][kReverseStatusBit], 0) << tick;
+    }
+    EXPECT_TRUE(On("Q1"));
+}
+
 TEST_F(Blocks, TickStepsComparatorsBeforeAndTimersAfterTheScan) {
     Line(0, "I1 -- -- G1");
     Line(1, "I1 -- -- T1");

@@ -187,9 +187,7 @@ TEST_F(Scan, ClearSimulationStateKeepsWhatARunCarriesOver) {
     for (int r = 0; r < kDeviceRows; ++r)
         for (int n = 0; n < kDevicesPerRow; ++n) ASSERT_EQ(s.DeviceStates[r][n], 0);
     for (int n = 0; n < kBlockSlots; ++n) {
-        for (BlockKind k : {BlockKind::Timer, BlockKind::Counter, BlockKind::AnalogCompare, BlockKind::EncoderCompare})
-            EXPECT_EQ(s.BlockEnable[int(k)][n], 0);
-        EXPECT_EQ(s.BlockEnable[int(BlockKind::ControlBlock)][n], 0x11111111);
+        for (int k = 0; k < kBlockKinds; ++k) EXPECT_EQ(s.BlockEnable[k][n], 0) << k;
         EXPECT_EQ(s.BlockCurrentValues.Timer[n] | s.BlockCurrentValues.TimerSecond[n] |
                       s.BlockCurrentValues.Counter[n] | s.BlockCurrentValues.Encoder[n], 0);
         EXPECT_EQ(s.TimerReference[n] | s.SecondTimerReference[n] | s.CounterLastPreset[n], 0);
