@@ -20,6 +20,10 @@ const FileSystemCalls& SystemFileCalls();
 
 // Writes `bytes` into a new file in the directory of `path`, flushes it to the
 // disk and renames it over `path`; an existing file keeps its permissions.
+// A symbolic link is followed and its target replaced, the link kept. Where
+// the file has further hard links, or its folder refuses a new file while the
+// file itself is writable, the file is rewritten in place instead, and a
+// failure half way puts its old bytes back.
 // On any failure the new file is removed, `path` is left exactly as it was,
 // errno tells why and the result is false.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,

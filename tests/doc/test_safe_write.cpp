@@ -5,12 +5,15 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "file_test_support.h"
 #include "doc/document_file.h"
@@ -42,11 +45,13 @@ TEST(SafeWrite, ReplacesTheFileAndKeepsItsPermissions) {
 struct Fault {
     enum Step { None, Open, WriteAfter100, WriteNothing, ShortWrites, Fsync, Close, Rename } step = None;
     int error = 0;
+    bool refuseNewFiles = false;  // a folder without write rights, whoever runs the test
 };
 Fault gFault;
 
 int FakeOpen(const char* p, int f, mode_t m) {
     if (gFault.step == Fault::Open) { errno = gFault.error; return -1; }
+    if (gFault.refuseNewFiles && (f & O_CREAT)) { errno = EACCES; return -1; }
     return SystemFileCalls().open(p, f, m);
 }
 ssize_t FakeWrite(int fd, const void* data, size_t size) {
@@ -111,6 +116,111 @@ TEST(SafeWrite, ShortWritesAreCompleted) {
     EXPECT_TRUE(ReplaceFileAtomically(path, content, kFakeCalls));
     gFault = {};
     EXPECT_EQ(ReadBytes(path), content);
+}
+
+bool IsSymlink(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+TEST(SafeWrite, ASaveThroughSymbolicLinksReplacesTheirTarget) {
+    struct Case { const char* name; std::vector<std::pair<std::string, std::string>> links; };
+    // Links made in order (name, what it points to); the save goes through the last.
+    const Case cases[] = {
+        {"absolute", {{"link.plc", "@/real/doc.plc"}}},
+        {"relative, into another folder", {{"link.plc", "real/doc.plc"}}},
+        {"a chain of two", {{"mid.plc", "real/doc.plc"}, {"link.plc", "mid.plc"}}},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        ASSERT_EQ(mkdir(dir.file("real").c_str(), 0755), 0);
+        const std::string target = dir.put("real/doc.plc", kOld);
+        ASSERT_EQ(chmod(target.c_str(), 0604), 0);
+        for (const auto& [name, to] : c.links) {
+            const std::string where = to[0] == '@' ? dir.path() + to.substr(1) : to;
+            ASSERT_EQ(symlink(where.c_str(), dir.file(name).c_str()), 0) << c.name;
+        }
+        const std::string link = dir.file(c.links.back().first);
+        ASSERT_TRUE(ReplaceFileAtomically(link, "new content")) << c.name;
+        for (const auto& [name, to] : c.links) EXPECT_TRUE(IsSymlink(dir.file(name))) << c.name << ": " << name;
+        EXPECT_EQ(ReadBytes(target), "new content") << c.name;
+        struct stat st {};
+        ASSERT_EQ(stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0604u) << c.name;
+        EXPECT_EQ(dir.entries(), 1 + int(c.links.size())) << c.name << ": a temporary file was left";
+    }
+}
+
+TEST(SafeWrite, AFileWithTwoNamesKeepsBoth) {
+    ScratchDir dir;
+    const std::string path = dir.put("doc.plc", kOld);
+    ASSERT_EQ(link(path.c_str(), dir.file("other.plc").c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const std::string content = "shorter";  // the old bytes past it must go
+    ASSERT_TRUE(ReplaceFileAtomically(path, content));
+    EXPECT_EQ(ReadBytes(dir.file("other.plc")), content);
+    EXPECT_EQ(ReadBytes(path), content);
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(dir.entries(), 2);
+}
+
+// A folder that refuses new files: the writable file itself is rewritten, and
+// a write that fails half way puts the old bytes back.
+TEST(SafeWrite, AFolderWithoutWriteRightsRewritesTheFileInPlace) {
+    struct Case { const char* name; Fault fault; bool ok; };
+    const Case cases[] = {
+        {"the write succeeds", {Fault::None, 0, true}, true},
+        {"disk full half way", {Fault::WriteAfter100, ENOSPC, true}, false},
+        {"flush to the disk fails", {Fault::Fsync, EIO, true}, false},
+    };
+    const std::string big(5000, 'n');
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        const std::string path = dir.put("doc.plc", kOld);
+        gFault = c.fault;
+        errno = 0;
+        EXPECT_EQ(ReplaceFileAtomically(path, big, kFakeCalls), c.ok) << c.name;
+        gFault = {};
+        if (!c.ok) {
+            EXPECT_EQ(errno, c.fault.error) << c.name;
+        }
+        EXPECT_EQ(ReadBytes(path), c.ok ? big : kOld) << c.name;
+        EXPECT_EQ(dir.entries(), 1) << c.name;
+    }
+}
+
+// The same with real rights. Root may write into any folder, so a root run
+// does it as an unprivileged user in a child process.
+TEST(SafeWrite, AReadOnlyFolderWithAWritableFileTakesTheSave) {
+    ScratchDir dir;
+    const std::string path = dir.put("doc.plc", kOld);
+    const uid_t nobody = 65534;
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir.path().c_str(), nobody, nobody), 0);
+        ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
+    }
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(77);
+        // The folder must really refuse, else the case shows nothing.
+        const int probe = open((dir.path() + "/probe").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (probe >= 0) _exit(78);
+        _exit(ReplaceFileAtomically(path, "new content") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop to an unprivileged user here";
+    if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "this file system lets a read-only folder take new files";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(path), "new content");
+    EXPECT_EQ(dir.entries(), 1);
 }
 
 TEST(SafeWrite, AFailedSaveIsReportedAndTheDocumentStaysModified) {
