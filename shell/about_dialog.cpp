@@ -17,5 +17,6 @@ void AboutDialog::CmWebPage() {
     // The address goes to the desktop as an address, never into a command
     // line; the box stays open.
     GetModule().LoadString(kWebAddressId, webAddress_, sizeof webAddress_);
-    ui::OpenUrl(webAddress_);
+    if (!ui::OpenUrl(webAddress_))
+        ShowCannotOpen(this, u8"没有能打开网址的程序:", ui::Text(webAddress_).ToUtf8());
 }

@@ -2,11 +2,17 @@
 // opens the maker's web page (string 8001) in the desktop's browser.
 #pragma once
 
+#include <string_view>
+
 #include "ui/dialog.h"
 
 inline constexpr int kAboutDialogId = 22;
 inline constexpr int kWebPageButton = 102;
 inline constexpr int kWebAddressId = 8001;
+
+// A beep and a message box "<lead>\n<what>" with the error caption: what the
+// user is told when a file or an address the Help menu names cannot be shown.
+void ShowCannotOpen(ui::Window* owner, std::u8string_view lead, std::string_view whatUtf8);
 
 class AboutDialog : public ui::Dialog {
 public:

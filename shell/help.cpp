@@ -19,15 +19,20 @@ void MyEditClient::CmHelpContents() {
     // The directory of the start-up, not the document's.
     const std::string path = HelpFilePath();
     struct stat st;
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        ui::OpenFile(ui::Text::FromUtf8(path));
-        return;
-    }
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        ShowCannotOpen(this, u8"找不到帮助文件:", path);
+    else if (!ui::OpenFile(ui::Text::FromUtf8(path)))
+        ShowCannotOpen(this, u8"没有能打开帮助文件的程序:", path);
+}
+
+void ShowCannotOpen(ui::Window* owner, std::u8string_view lead, std::string_view whatUtf8) {
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-    const std::string text = std::string(reinterpret_cast<const char*>(u8"找不到帮助文件:\n")) + path;
+    std::string text(reinterpret_cast<const char*>(lead.data()), lead.size());
+    text += '\n';
+    text += whatUtf8;
     char caption[80];
     ResModule().LoadString(1011, caption, sizeof caption);
-    ui::MessageBox(this, ui::Text::FromUtf8(text), caption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    ui::MessageBox(owner, ui::Text::FromUtf8(text), caption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 void MyEditClient::CmHelpAbout() {

@@ -13,14 +13,14 @@ namespace ui {
 bool OpenUrl(Text url) {
     QString u = ToQString(url).trimmed();
     seam::RecordDesktop(u.toStdString());
-    if (test::InTestMode()) return true;
+    if (test::InTestMode()) return !seam::DesktopHasNoProgram();
     return QDesktopServices::openUrl(QUrl(u, QUrl::StrictMode));
 }
 
 bool OpenFile(Text path) {
     QString p = ToQString(path);
     seam::RecordDesktop(p.toStdString());
-    if (test::InTestMode()) return true;
+    if (test::InTestMode()) return !seam::DesktopHasNoProgram();
     return QDesktopServices::openUrl(QUrl::fromLocalFile(p));
 }
 

@@ -23,6 +23,7 @@ struct PrintAnswer {
 std::optional<PrintAnswer> TakePrintAnswer();
 std::optional<int> TakePopupAnswer();
 void RecordDesktop(const std::string& what);
+bool DesktopHasNoProgram();
 void RecordUnanswered(const std::string& what);
 
 }  // namespace ui::seam

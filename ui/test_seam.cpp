@@ -43,6 +43,7 @@ struct Seams {
     int printsShown = 0;
     std::deque<int> popups;
     std::vector<std::string> desktop;
+    bool desktopHasNoProgram = false;
     std::vector<std::string> unanswered;
 };
 
@@ -109,6 +110,7 @@ std::optional<int> TakePopupAnswer() {
 }
 
 void RecordDesktop(const std::string& what) { S().desktop.push_back(what); }
+bool DesktopHasNoProgram() { return S().desktopHasNoProgram; }
 void RecordUnanswered(const std::string& what) { S().unanswered.push_back(what); }
 
 }  // namespace seam
@@ -179,6 +181,7 @@ bool ChooseMenuItem(Menu& menu, int id) {
 }
 
 const std::vector<std::string>& DesktopOpened() { return S().desktop; }
+void SetDesktopHasNoProgram(bool none) { S().desktopHasNoProgram = none; }
 
 std::vector<std::string> TakeUnanswered() { return std::exchange(S().unanswered, {}); }
 

@@ -88,6 +88,9 @@ bool ChooseMenuItem(Menu& menu, int id);
 // Addresses and files handed to the desktop (desktop.h); in test mode none
 // is really opened.
 const std::vector<std::string>& DesktopOpened();
+// Makes the desktop have no program for what it is handed, as a machine
+// without a browser or a viewer.
+void SetDesktopHasNoProgram(bool none);
 
 // What ended unanswered: "dialog 14", "message box", "file dialog", ...
 std::vector<std::string> TakeUnanswered();

@@ -1,6 +1,8 @@
 // The model dialog, the help file and the About box.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "shell/about_dialog.h"
 #include "doc/channels.h"
 #include "doc/model_table.h"
@@ -179,6 +181,32 @@ TEST_F(HelpAndAbout, AboutOpensTheWebPageAndStaysOpen) {
     EXPECT_EQ(ui::test::DialogsShown(), std::vector<int>{kAboutDialogId});
     EXPECT_TRUE(openAfterWebPage);
     EXPECT_EQ(ui::test::DesktopOpened(), std::vector<std::string>{ResModule().Utf8String(kWebAddressId)});
+}
+
+TEST_F(HelpAndAbout, NoProgramToOpenTheHelpOrTheWebPageIsSaid) {
+    Put("CVORVPC.HLP", "help");
+    ui::test::SetDesktopHasNoProgram(true);
+    struct Case { const char* name; std::function<void()> run; std::string named; };
+    const Case cases[] = {
+        {"help", [&] { shelltest::Command(Client(), 901); }, dir_ + "/CVORVPC.HLP"},
+        {"web page", [&] {
+             ui::test::AnswerDialog(kAboutDialogId, [](ui::Dialog& d) {
+                 d.PressButton(kWebPageButton);
+                 d.PressButton(ui::IDOK);
+             });
+             shelltest::Command(Client(), 902);
+         }, ResModule().Utf8String(kWebAddressId)},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = ui::test::MessageBoxesShown().size();
+        ui::test::AnswerMessageBox(ui::IDOK);
+        c.run();
+        ASSERT_EQ(ui::test::MessageBoxesShown().size(), before + 1) << c.name << ": nothing was said";
+        const ui::test::MessageBoxSeen& box = ui::test::MessageBoxesShown().back();
+        EXPECT_NE(box.text.find(c.named), std::string::npos) << c.name << ": " << box.text;
+        EXPECT_EQ(box.caption, "错误") << c.name;
+    }
+    EXPECT_EQ(ui::test::DesktopOpened().size(), 2u);
 }
 
 }  // namespace
