@@ -5,6 +5,8 @@
 #include <cstring>
 
 FunctionBlockTablesRecord FunctionBlockTables;
+int ChangedBlockKind = 0;
+int ChangedBlockNumber = 0;
 
 FunctionBlockRecord& BlockRecord(BlockKind kind, int n) {
     return FunctionBlockTables.Tables[static_cast<int>(kind)][n - 1];

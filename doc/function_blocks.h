@@ -22,6 +22,13 @@ struct FunctionBlockTablesRecord {
 };
 extern FunctionBlockTablesRecord FunctionBlockTables;
 
+// The block whose numeric settings the coil dialog changed while monitoring:
+// kind 0 none, 1 T, 2 C, 3 F, 4 G, 5 H, and the number the dialog was opened
+// on. The editor then asks for the on-line write of that block.
+enum ChangedBlock : int { kChangedNone, kChangedTimer, kChangedCounter, kChangedControl, kChangedAnalog, kChangedEncoder };
+extern int ChangedBlockKind;
+extern int ChangedBlockNumber;
+
 // Record n (1..15) of a table. n outside 1..15 is a caller's fault.
 FunctionBlockRecord& BlockRecord(BlockKind kind, int n);
 // The table letter: T C G H F.

@@ -21,5 +21,6 @@ void ResetAllRecords() {
     ResetSimulationRecords();
     ResetParameterListing();
     ResetCommRecords();
+    ChangedBlockKind = ChangedBlockNumber = 0;
     if (ResetWindowRecords) ResetWindowRecords();
 }
