@@ -109,6 +109,10 @@ void Edit::SetTextLimit(int bytes) {
     if (EditGuard* g = GuardOf(Widget())) g->limit = std::max(0, bytes);
 }
 
+void Edit::SetCp936Only(bool on) {
+    if (EditGuard* g = GuardOf(Widget())) g->cp936Only = on;
+}
+
 void Edit::SetSelection(int start, int end) {
     QWidget* w = Widget();
     if (auto* e = qobject_cast<QLineEdit*>(w)) {

@@ -68,7 +68,10 @@ class Edit : public Control {
 public:
     using Control::Control;
     // The longest text the user may type, in code page 936 bytes (0: none).
+    // A paste beyond it is cut at a character boundary.
     void SetTextLimit(int bytes);
+    // Refuses typed or pasted characters that code page 936 lacks.
+    void SetCp936Only(bool on = true);
     void SetSelection(int start, int end);  // in characters; 0, -1 selects all
     void SelectAll() { SetSelection(0, -1); }
     void SetReadOnly(bool on);

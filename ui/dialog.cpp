@@ -186,7 +186,20 @@ QValidator::State EditGuard::validate(QString& input, int& pos) const {
         for (QChar c : input)
             if (!c.isDigit()) return Invalid;
     std::string bytes = ToCp936(input);
-    if (limit > 0 && static_cast<int>(bytes.size()) > limit) return Invalid;
+    // A character code page 936 lacks would reach the record as '?'.
+    if (cp936Only && ToQString(Text(bytes)) != input) return Invalid;
+    if (limit > 0 && static_cast<int>(bytes.size()) > limit) {
+        // As the original edit control: what was typed or pasted beyond the
+        // limit is dropped, whole characters from the end of the insertion
+        // (just before the cursor), so the text already there stays.
+        while (static_cast<int>(bytes.size()) > limit && pos > 0) {
+            const int n = pos > 1 && input[pos - 1].isLowSurrogate() && input[pos - 2].isHighSurrogate() ? 2 : 1;
+            input.remove(pos - n, n);
+            pos -= n;
+            bytes = ToCp936(input);
+        }
+        if (static_cast<int>(bytes.size()) > limit) return Invalid;
+    }
     if (validator) {
         std::string changed = bytes;
         if (!validator->IsValidInput(changed, input.size() <= lastLength)) return Invalid;

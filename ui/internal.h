@@ -199,6 +199,7 @@ public:
     mutable qsizetype lastLength = 0;  // a shorter text is a deletion: no auto-fill then
     bool upper = false;
     bool digits = false;
+    bool cp936Only = false;
     std::unique_ptr<Validator> validator;
 };
 EditGuard* GuardOf(QWidget* edit);  // nullptr for anything but an edit

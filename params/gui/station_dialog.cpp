@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "comm/records.h"
+#include "params/gui/choice_lists.h"
 #include "ui/controls.h"
 #include "ui/module.h"
 
@@ -38,11 +39,7 @@ void CompINVDef::SetupWindow() {
 
     Station = Connection.CurrentStation;
     ui::ComboBox stations(*this, kStationCombo);
-    for (int s = 1; s <= kMaxStation; ++s) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%d", s);
-        stations.AddString(number);
-    }
+    FillStationList(stations);
     // After a broadcast write the current station is 0: nothing is chosen
     // until the user picks one.
     const bool valid = Station >= 1 && Station <= kMaxStation;
@@ -52,8 +49,7 @@ void CompINVDef::SetupWindow() {
     if (Mode == kStationModeCompare) {
         FrequencyIndex = FiftyHzFlag ? 0 : 1;
         ui::ComboBox frequencies(*this, kDefaultsFrequencyCombo);
-        frequencies.AddString("50 Hz");
-        frequencies.AddString("60 Hz");
+        FillFrequencyList(frequencies);
         frequencies.SetSelIndex(FrequencyIndex);
     }
 }

@@ -7,10 +7,13 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
 #include "params/catalogue.h"
+#include "params/gui/compare_dialogs.h"
+#include "params/gui/station_desc_dialog.h"
 #include "params/gui/station_dialog.h"
 #include "params/gui/value_dialog.h"
 #include "params_gui_fixture.h"
@@ -92,6 +95,44 @@ TEST_F(Screens, StationDialogsInBothForms) {
         CompINVDef comparison(&Owner(), kCompareStationDialogId, ResModule());
         CompINVDef& dialog = form == kSelectStationDialogId ? selection : comparison;
         Run<CompINVDef>(dialog, [&](CompINVDef& d) {
+            ExpectControlsInside(d);
+            EXPECT_TRUE(ui::test::Screenshot(d, png));
+            d.PressButton(ui::IDCANCEL);
+        });
+        EXPECT_TRUE(std::filesystem::exists(png));
+    }
+}
+
+TEST_F(Screens, ComparisonAndDescriptionDialogs) {
+    std::strcpy(Params.StationDescriptions[1], Gbk("一号水泵 主进水").c_str());
+    {
+        CompTwoFile dialog(&Owner(), kCompareTwoFilesDialogId, ResModule());
+        const std::string png = ShotPath("dialog48.png");
+        Run<CompTwoFile>(dialog, [&](CompTwoFile& d) {
+            ExpectControlsInside(d);
+            ui::test::AnswerFileDialog("/home/service/参数/站1.orv");
+            ui::Button(d, kCompareBrowseButtons[0]).Click();
+            EXPECT_TRUE(ui::test::Screenshot(d, png));
+            d.PressButton(ui::IDCANCEL);
+        });
+        EXPECT_TRUE(std::filesystem::exists(png));
+    }
+    {
+        CompFileDef dialog(&Owner(), kCompareFileDefaultsDialogId, ResModule());
+        const std::string png = ShotPath("dialog49.png");
+        Run<CompFileDef>(dialog, [&](CompFileDef& d) {
+            ExpectControlsInside(d);
+            ui::test::AnswerFileDialog("/home/service/b.orv");
+            ui::Button(d, kCompareBrowseButtons[1]).Click();
+            EXPECT_TRUE(ui::test::Screenshot(d, png));
+            d.PressButton(ui::IDCANCEL);
+        });
+        EXPECT_TRUE(std::filesystem::exists(png));
+    }
+    {
+        StationDesc dialog(&Owner(), kStationDescDialogId, ResModule());
+        const std::string png = ShotPath("dialog44.png");
+        Run<StationDesc>(dialog, [&](StationDesc& d) {
             ExpectControlsInside(d);
             EXPECT_TRUE(ui::test::Screenshot(d, png));
             d.PressButton(ui::IDCANCEL);
