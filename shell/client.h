@@ -197,6 +197,9 @@ private:
     bool TakeOpenPath(const char* pathCp936);
     void LoadRecentFile(int entry);
     void PlaceEditor(bool ladder);
+    void UndockLadderToolBar();
+    void NewDocumentForLoad();
+    void ShowFileError(int messageId, int captionId);
     void CloseFindIfOpen();
     void SendPreview(unsigned code);
     void UpdateRecentLists();

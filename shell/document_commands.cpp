@@ -87,7 +87,7 @@ void MyEditClient::InitNewDocument() {
     CopyGbkText(doc.DocBaseName, "None");
 
     if (EditorFrame.EditorCreated) {
-        if (!doc.DocIsLadder && Harbor && LadderToolBar && LadderToolBar->IsVisible()) Harbor->Remove(*LadderToolBar);
+        if (!doc.DocIsLadder) UndockLadderToolBar();
         PlaceEditor(doc.DocIsLadder);
         SendEditor(EditorCmdNewDocument);
     } else if (ui::MdiChild* editor = InitChild()) {
@@ -100,7 +100,7 @@ void MyEditClient::InitNewDocument() {
         // A page holds at least one row, however small the screen.
         EditorFrame.LadderRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - (large768 ? 181 : 168)) / 60);
         EditorFrame.ParamRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - 135) / 25);
-        if (!doc.DocIsLadder && Harbor && LadderToolBar && LadderToolBar->IsVisible()) Harbor->Remove(*LadderToolBar);
+        if (!doc.DocIsLadder) UndockLadderToolBar();
         EditorFrame.LadderXOffset = (EditorFrame.ScreenWidth - 475) / 2;
         EditorFrame.ToolYOffset = (EditorFrame.ScreenHeight - 476) / 2;
         if (editor->Create()) PlaceEditor(doc.DocIsLadder);
@@ -172,8 +172,7 @@ bool MyEditClient::TakeOpenPath(const char* pathCp936) {
     DocumentStateRecord& doc = DocumentState;
     if (!Fits(doc.OpenPath, pathCp936) || !Fits(doc.OpenDirectory, dir) || !Fits(doc.DocDirectory, dir) ||
         !Fits(doc.DocFileName, name) || SystemPath(pathCp936).empty()) {
-        ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        ui::MessageBox(this, ResModule(), kMsgFileError, kCaptionError, ui::MB_OK | ui::MB_ICONINFORMATION);
+        ShowFileError(kMsgFileError, kCaptionError);
         return false;
     }
     CopyGbkText(doc.OpenPath, pathCp936);
@@ -246,8 +245,7 @@ void MyEditClient::SaveDocument() {
         r = SaveDocumentFile(systemPath.c_str());
     }
     if (!r.ok) {
-        ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        ui::MessageBox(this, ResModule(), r.messageId, r.captionId, ui::MB_OK | ui::MB_ICONINFORMATION);
+        ShowFileError(r.messageId, r.captionId);
         return;
     }
     // Only a document that was written joins the recent files.
@@ -257,21 +255,30 @@ void MyEditClient::SaveDocument() {
 
 // ---- loading ----------------------------------------------------------------
 
+void MyEditClient::ShowFileError(int messageId, int captionId) {
+    ui::MessageBeep(ui::MB_ICONEXCLAMATION);
+    ui::MessageBox(this, ResModule(), messageId, captionId, ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+// A load needs the editor: without one, a new document of the current kind
+// makes it, asking nothing.
+void MyEditClient::NewDocumentForLoad() {
+    if (WindowHandles.ActiveChildHwnd) return;
+    DocumentState.NewForLoad = 1;
+    CmFileNew();
+    DocumentState.NewForLoad = 0;
+}
+
 void MyEditClient::LoadDocument() {
     DocumentStateRecord& doc = DocumentState;
     // The whole file is read and checked before anything changes.
     auto staged = StageCurrentRecords();
     const DocumentFileResult r = ReadDocumentFile(SystemPath(doc.OpenPath).c_str(), *staged);
     if (!r.ok) {
-        ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        ui::MessageBox(this, ResModule(), r.messageId, r.captionId, ui::MB_OK | ui::MB_ICONINFORMATION);
+        ShowFileError(r.messageId, r.captionId);
         return;
     }
-    if (!WindowHandles.ActiveChildHwnd) {
-        doc.NewForLoad = 1;
-        CmFileNew();
-        doc.NewForLoad = 0;
-    }
+    NewDocumentForLoad();
     CloseFindIfOpen();
     if (r.converted) {
         ModeFlags.PollSuspended = 1;
@@ -279,7 +286,7 @@ void MyEditClient::LoadDocument() {
         ModeFlags.PollSuspended = 0;
     }
     const bool ladder = r.kind == DocumentKind::Ladder;
-    if (!ladder && Harbor && LadderToolBar && LadderToolBar->IsVisible()) Harbor->Remove(*LadderToolBar);
+    if (!ladder) UndockLadderToolBar();
     PlaceEditor(ladder);
     // The kind first: the switch then only shows or hides the tool bar.
     doc.DocIsLadder = ladder;
@@ -306,16 +313,11 @@ void MyEditClient::LoadCompareFiles() {
     auto staged = std::make_unique<StagedCompareSets>();
     const DocumentFileResult r = ReadCompareFiles(*staged);
     if (!r.ok) {
-        ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        ui::MessageBox(this, ResModule(), r.messageId, r.captionId, ui::MB_OK | ui::MB_ICONINFORMATION);
+        ShowFileError(r.messageId, r.captionId);
         return;
     }
     DocumentStateRecord& doc = DocumentState;
-    if (!WindowHandles.ActiveChildHwnd) {
-        doc.NewForLoad = 1;
-        CmFileNew();
-        doc.NewForLoad = 0;
-    }
+    NewDocumentForLoad();
     CloseFindIfOpen();
     ShowParameterView();
     doc.DocIsLadder = 0;

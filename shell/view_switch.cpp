@@ -69,10 +69,11 @@ void MyEditClient::SendPreview(unsigned code) {
 
 namespace {
 bool LadderToolBarShown() { return LadderToolBar && LadderToolBar->IsVisible(); }
-void UndockLadderToolBar() {
+}  // namespace
+
+void MyEditClient::UndockLadderToolBar() {
     if (Harbor && LadderToolBarShown()) Harbor->Remove(*LadderToolBar);
 }
-}  // namespace
 
 void MyEditClient::ShowParameterView() {
     SendPreview(PreviewCmdClose);

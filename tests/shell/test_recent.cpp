@@ -1,0 +1,109 @@
+// The recent files: the lists' move to the top on a save, the File menu's
+// items made anew, and the commands that load an entry again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "doc/recent_files.h"
+#include "document_fixture.h"
+#include "gui/modules.h"
+#include "ui/cp936.h"
+#include "ui/menu.h"
+#include "ui/module.h"
+
+namespace {
+
+using shelltest::DocumentTest;
+
+const std::string kFixtures = CVORVEN_FIXTURE_DIR;
+
+class Recent : public DocumentTest {
+protected:
+    // Saves the document as `dir`/`name` through Save As.
+    void SaveAs(const std::string& dir, const std::string& name) {
+        std::filesystem::create_directories(dir);
+        DocumentState.DocModified = 1;
+        ui::test::AnswerFileDialog(dir + "/" + name);
+        Run(CM_FILESAVEAS);
+        ASSERT_EQ(DocumentState.SaveDone, 1) << dir << "/" << name;
+    }
+    // The ids of the File menu from the first recent item to Exit.
+    static std::vector<int> FileMenuTail() {
+        std::vector<int> ids;
+        ui::Menu* file = SubMenuHandles[0];
+        for (int pos = 0; pos < file->GetItemCount(); ++pos) {
+            const int id = file->GetItemId(pos);
+            if (!ids.empty() || (id >= 890 && id <= 894) || id == 108) ids.push_back(id);
+        }
+        return ids;
+    }
+    static std::string Item(int id) { return SubMenuHandles[0]->GetItemText(id); }
+};
+
+TEST_F(Recent, SavingMovesTheDocumentToTheTop) {
+    const std::string c = dir_ + "/C", x = dir_ + "/D/x";
+    Put(kRecentNamesFile, "a.plc\r\nb.plc\r\nc.orv\r\n\r\n");
+    Put(kRecentDirsFile, c + "\r\n" + x + "\r\n" + c + "\r\n\r\n");
+    StartWithDocument(true);
+    SaveAs(x, "b.plc");
+    EXPECT_EQ(scratch_.get(kRecentNamesFile), "b.plc\r\na.plc\r\nc.orv\r\n\r\n");
+    EXPECT_EQ(scratch_.get(kRecentDirsFile), x + "\r\n" + c + "\r\n" + c + "\r\n\r\n");
+    EXPECT_EQ(FileMenuTail(), (std::vector<int>{890, 891, 892, 894, 108}));
+    EXPECT_EQ(Item(890), "&1 " + x + "/b.plc");
+    EXPECT_EQ(Item(891), "&2 " + c + "/a.plc");
+    EXPECT_EQ(Item(892), "&3 " + c + "/c.orv");
+    EXPECT_EQ(ShellState.LastRecentMenuId, 892);
+}
+
+TEST_F(Recent, AFifthDocumentDropsTheOldestAndOneNameInTwoFoldersIsTwo) {
+    StartWithDocument(true);
+    for (const char* name : {"a.plc", "b.plc", "c.plc", "d.plc"}) SaveAs(dir_, name);
+    SaveAs(dir_ + "/other", "b.plc");
+    EXPECT_EQ(scratch_.get(kRecentNamesFile), "b.plc\r\nd.plc\r\nc.plc\r\nb.plc\r\n");
+    EXPECT_EQ(scratch_.get(kRecentDirsFile), dir_ + "/other\r\n" + dir_ + "\r\n" + dir_ + "\r\n" + dir_ + "\r\n");
+    EXPECT_EQ(FileMenuTail(), (std::vector<int>{890, 891, 892, 893, 894, 108}));
+    EXPECT_EQ(Item(893), "&4 " + dir_ + "/b.plc");
+    EXPECT_EQ(ShellState.LastRecentMenuId, 893);
+}
+
+TEST_F(Recent, TheFirstSaveAddsOneItemAndTheSeparator) {
+    StartWithDocument(true);
+    EXPECT_EQ(FileMenuTail(), std::vector<int>{108});
+    SaveAs(dir_, "R&D 100%.plc");
+    EXPECT_EQ(FileMenuTail(), (std::vector<int>{890, 894, 108}));
+    EXPECT_EQ(Item(890), "&1 " + dir_ + "/R&&D 100%.plc");  // the path's "&" is no mnemonic
+    EXPECT_EQ(ShellState.LastRecentMenuId, 890);
+}
+
+TEST_F(Recent, AnItemLoadsTheEntryItShowsAndAsksFirst) {
+    // A hole in the lists: item 891 shows, and loads, the third line.
+    Put(kRecentNamesFile, "ladder.plc\r\n\r\nparam.orv\r\n\r\n");
+    Put(kRecentDirsFile, kFixtures + "\r\n/elsewhere\r\n" + kFixtures + "\r\n\r\n");
+    StartWithDocument(true);
+    EXPECT_EQ(Item(891), "&2. " + kFixtures + "/param.orv");
+    DocumentState.DocModified = 1;
+    ui::test::AnswerMessageBox(ui::IDNO);
+    Run(891);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{ui::Cp936ToUtf8(ResModule().LoadString(1004)) + " | " +
+                                                   ui::Cp936ToUtf8(ResModule().LoadString(1005))});
+    EXPECT_STREQ(DocumentState.DocFileName, "param.orv");
+    EXPECT_EQ(DocumentState.DocDirectory, kFixtures);
+    EXPECT_EQ(DocumentState.DocIsLadder, 0);
+    EXPECT_EQ(editor_->codes.back(), EditorCmdRepaint);
+    // Loading moves nothing in the lists.
+    EXPECT_EQ(scratch_.get(kRecentNamesFile), "ladder.plc\r\n\r\nparam.orv\r\n\r\n");
+}
+
+TEST_F(Recent, AnEntryWhoseFileIsGoneLeavesTheDocument) {
+    Put(kRecentNamesFile, "gone.plc\r\n\r\n\r\n\r\n");
+    Put(kRecentDirsFile, dir_ + "\r\n\r\n\r\n\r\n");
+    StartWithDocument(true);
+    ui::test::AnswerMessageBox(ui::IDOK);
+    Run(890);
+    ASSERT_EQ(ui::test::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].text, ui::Cp936ToUtf8(ResModule().LoadString(1010)));
+    EXPECT_STREQ(DocumentState.DocFileName, "None.plc");
+    EXPECT_EQ(Item(890), "&1. " + dir_ + "/gone.plc");
+}
+
+}  // namespace
