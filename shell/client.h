@@ -21,6 +21,7 @@
 namespace ui {
 class Module;
 }
+class CompareFilesDialog;
 
 inline constexpr int kExceptionTextCount = 6;
 
@@ -104,8 +105,9 @@ public:
     // Loads the file named by the Open fields of DocumentState; a refused
     // file shows its message and changes nothing.
     void LoadDocument();
-    // Makes the files named in Comparison a comparison document.
-    void LoadCompareFiles();
+    // Makes the files named in Comparison a comparison document; false, with
+    // the message shown and nothing changed, when one cannot be read.
+    bool LoadCompareFiles();
     // Writes the document to DocDirectory/DocFileName, then moves it to the
     // top of the recent-file lists.
     void SaveDocument();
@@ -113,7 +115,7 @@ public:
     virtual void CmPrintTitle() {}
     virtual void CmPrintPreview() {}
     virtual void CmPrint() {}
-    virtual void CmStationDesc() {}
+    virtual void CmStationDesc();
     virtual void CmClearProgram();
     virtual void CmSymbolList() {}
     virtual void CmClearComments();
@@ -129,8 +131,8 @@ public:
     void StopSimulationFirst();
     // Comparisons.
     virtual void CmCompareDriveDefault() {}
-    virtual void CmCompareFiles() {}
-    virtual void CmCompareFileDefault() {}
+    virtual void CmCompareFiles();
+    virtual void CmCompareFileDefault();
     // Monitoring and drive control.
     virtual void CmMonitor() {}
     virtual void CmSimulate() {}
@@ -202,6 +204,8 @@ private:
     void ShowFileError(int messageId, int captionId);
     void CloseFindIfOpen();
     void SendPreview(unsigned code);
+    // Comparison helpers (compare_commands.cpp).
+    void CompareChosenFiles(const CompareFilesDialog& chosen, int kind, int modelCode, uint8_t fiftyHz);
     void UpdateRecentLists();
     void RebuildRecentMenu();
 

@@ -309,12 +309,12 @@ void MyEditClient::LoadDocument() {
     SendPreview(PreviewCmdRelayout);
 }
 
-void MyEditClient::LoadCompareFiles() {
+bool MyEditClient::LoadCompareFiles() {
     auto staged = std::make_unique<StagedCompareSets>();
     const DocumentFileResult r = ReadCompareFiles(*staged);
     if (!r.ok) {
         ShowFileError(r.messageId, r.captionId);
-        return;
+        return false;
     }
     DocumentStateRecord& doc = DocumentState;
     NewDocumentForLoad();
@@ -335,6 +335,7 @@ void MyEditClient::LoadCompareFiles() {
     ShowOfflineEdit();
     SendEditor(EditorCmdEnterView);
     SendPreview(PreviewCmdRelayout);
+    return true;
 }
 
 // ---- clears -------------------------------------------------------------------
