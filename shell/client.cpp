@@ -235,7 +235,7 @@ void MyEditClient::ShowModelName() {
 }
 
 void MyEditClient::CmExit() {
-    SendEditor(EditorCmdCloseFind);
+    CloseFindIfOpen();
     // The frame's close check asks whether to save.
     if (MainFrame) MainFrame->CloseWindow();
 }

@@ -15,6 +15,7 @@
 #include "gui/modules.h"
 #include "shell/client.h"
 #include "shell/frame.h"
+#include "shell/poll_pause.h"
 #include "shell/waiting_dialog.h"
 #include "text/gbk.h"
 #include "text/search.h"
@@ -127,6 +128,7 @@ void MyEditClient::InitNewDocument() {
 bool MyEditClient::AskToSave(int textId, int captionId) {
     if (!DocumentState.DocOpen || !DocumentState.DocModified) return true;
     CloseFindIfOpen();
+    PollPause pause;
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
     if (ui::MessageBox(this, ResModule(), textId, captionId, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return true;
     // Only a ladder can hold coils; a parameter document is never held back by one.
@@ -189,13 +191,17 @@ void MyEditClient::CmFileOpen() {
     data.title = ResModule().LoadString(1007);
     data.defaultExt = "*";
     data.flags = ui::OFN_FILEMUSTEXIST | ui::OFN_PATHMUSTEXIST | ui::OFN_HIDEREADONLY;
-    if (!ui::OpenFileDialog(this, data)) return;
+    {
+        PollPause pause;
+        if (!ui::OpenFileDialog(this, data)) return;
+    }
     if (!TakeOpenPath(data.pathCp936.c_str())) return;
     StopSimulationFirst();
     LoadDocument();
 }
 
 void MyEditClient::CmFileSave() {
+    PollPause pause;
     DocumentState.SaveDone = 0;
     CloseFindIfOpen();
     if (DocumentState.DocIsLadder && CheckCoilDuplicates()) return;
@@ -207,6 +213,7 @@ void MyEditClient::CmFileSave() {
 }
 
 void MyEditClient::CmFileSaveAs() {
+    PollPause pause;
     DocumentStateRecord& doc = DocumentState;
     doc.SaveDone = 0;
     if (doc.DocIsLadder && CheckCoilDuplicates()) return;
@@ -256,6 +263,7 @@ void MyEditClient::SaveDocument() {
 // ---- loading ----------------------------------------------------------------
 
 void MyEditClient::ShowFileError(int messageId, int captionId) {
+    PollPause pause;
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
     ui::MessageBox(this, ResModule(), messageId, captionId, ui::MB_OK | ui::MB_ICONINFORMATION);
 }
@@ -281,9 +289,8 @@ void MyEditClient::LoadDocument() {
     NewDocumentForLoad();
     CloseFindIfOpen();
     if (r.converted) {
-        ModeFlags.PollSuspended = 1;
+        PollPause pause;
         ui::MessageBox(this, ResModule(), r.messageId, r.captionId, ui::MB_OK | ui::MB_ICONINFORMATION);
-        ModeFlags.PollSuspended = 0;
     }
     const bool ladder = r.kind == DocumentKind::Ladder;
     if (!ladder) UndockLadderToolBar();

@@ -12,6 +12,7 @@
 #include "gui/modules.h"
 #include "shell/client.h"
 #include "shell/frame.h"
+#include "shell/poll_pause.h"
 #include "shell/type_dialog.h"
 #include "ui/menu.h"
 #include "ui/messaging.h"
@@ -123,7 +124,12 @@ void MyEditClient::SelectModel() {
     TypeDialog dialog(this, kTypeDialogId, ResModule());
     dialog.FiftyHzChoice = DocumentState.FiftyHz;
     const int before = DocumentState.ModelCode;
-    if (dialog.Execute() == ui::IDOK) {
+    int result;
+    {
+        PollPause pause;
+        result = dialog.Execute();
+    }
+    if (result == ui::IDOK) {
         StopSimulationFirst();
         DocumentState.FiftyHz = dialog.FiftyHzChoice;
         if (DocumentState.DocOpen && DocumentState.ModelCode != before) {

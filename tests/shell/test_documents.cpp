@@ -221,6 +221,35 @@ TEST_F(Documents, SaveOfAnUntitledDocumentAsksOnceThenWritesStraight) {
     EXPECT_EQ(staged->ladder.LadderCells[1], 'I');
 }
 
+// No poll cycle runs inside the waits of a save; a close keeps the poll held.
+TEST_F(Documents, TheSaveHoldsThePollWhileItWaits) {
+    StartWithDocument(true);
+    DocumentState.DocModified = 1;
+    std::vector<int> seen;
+    ui::test::AnswerMessageBox([&](const ui::test::MessageBoxSeen&) {
+        seen.push_back(ModeFlags.PollSuspended);
+        return ui::IDYES;
+    });
+    ui::test::AnswerFileDialog(dir_ + "/held.plc");
+    ui::test::AnswerDialog(26, [&](ui::Dialog& d) {
+        seen.push_back(ModeFlags.PollSuspended);
+        d.PressButton(ui::IDOK);
+    });
+    EXPECT_TRUE(Client().CanClose());
+    EXPECT_EQ(seen, (std::vector<int>{1, 1}));
+    EXPECT_EQ(ModeFlags.PollSuspended, 1);
+
+    ModeFlags.PollSuspended = 0;
+    DocumentState.DocModified = 1;
+    ui::test::AnswerDialog(26, [&](ui::Dialog& d) {
+        seen.push_back(ModeFlags.PollSuspended);
+        d.PressButton(ui::IDOK);
+    });
+    Run(CM_FILESAVE);
+    EXPECT_EQ(seen.back(), 1);
+    EXPECT_EQ(ModeFlags.PollSuspended, 0);
+}
+
 TEST_F(Documents, AFailedSaveKeepsTheDocumentModifiedAndTheListsAsTheyWere) {
     Put(kRecentNamesFile, "old.plc\r\n\r\n\r\n\r\n");
     Put(kRecentDirsFile, "/d\r\n\r\n\r\n\r\n");

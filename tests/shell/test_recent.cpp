@@ -2,6 +2,11 @@
 // items made anew, and the commands that load an entry again.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWidget>
 #include <filesystem>
 
 #include "doc/recent_files.h"
@@ -104,6 +109,42 @@ TEST_F(Recent, AnEntryWhoseFileIsGoneLeavesTheDocument) {
     EXPECT_EQ(ui::test::MessageBoxesShown()[0].text, ui::Cp936ToUtf8(ResModule().LoadString(1010)));
     EXPECT_STREQ(DocumentState.DocFileName, "None.plc");
     EXPECT_EQ(Item(890), "&1. " + dir_ + "/gone.plc");
+}
+
+// The frame after two saves with the File menu open, drawn as the screen
+// shows it (written under the build folder, for a person to look at).
+TEST_F(Recent, TheFileMenuAfterTwoSavesIsDrawnWithBothFiles) {
+    ui::test::SetScreen(1024, 768, 96);
+    StartWithDocument(true);
+    SaveAs(dir_, "pump.plc");
+    SaveAs(dir_, "fan.plc");
+    QWidget* frame = Frame().Widget();
+    QMenu* file = SubMenuHandles[0]->Native();
+    QMenuBar* bar = frame->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QPoint at = bar->mapTo(frame, bar->actionGeometry(file->menuAction()).bottomLeft());
+    file->popup(frame->mapToGlobal(at));
+    ASSERT_TRUE(ui::test::WaitUntil([&] { return file->isVisible(); }));
+    const QImage menu = file->grab().toImage();
+    file->close();
+
+    QImage shot = frame->grab().toImage();
+    {
+        QPainter p(&shot);
+        p.drawImage(at, menu);
+    }
+    const std::string png = std::string(CVORVEN_SCREENSHOT_DIR) + "/file_menu_after_two_saves.png";
+    std::filesystem::create_directories(CVORVEN_SCREENSHOT_DIR);
+    ASSERT_TRUE(shot.save(QString::fromStdString(png), "PNG"));
+
+    // The menu is drawn, and tall enough for its commands, both files and the separator.
+    EXPECT_GT(menu.height(), 12 * 14);
+    int inked = 0;
+    for (int y = 0; y < menu.height(); ++y)
+        for (int x = 0; x < menu.width(); ++x) inked += menu.pixel(x, y) != menu.pixel(0, 0);
+    EXPECT_GT(inked, 1000);
+    EXPECT_EQ(Item(890), "&1 " + dir_ + "/fan.plc");
+    EXPECT_EQ(Item(891), "&2 " + dir_ + "/pump.plc");
 }
 
 }  // namespace

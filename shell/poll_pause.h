@@ -1,0 +1,19 @@
+// poll_pause.h - holds the 400 ms poll while a command waits in a dialog or
+// message box, so that no poll cycle runs inside that modal loop.
+#pragma once
+
+#include <cstdint>
+
+#include "doc/mode_flags.h"
+
+class PollPause {
+public:
+    PollPause() : before_(ModeFlags.PollSuspended) { ModeFlags.PollSuspended = 1; }
+    // Back to what it was: a close that set it keeps it set.
+    ~PollPause() { ModeFlags.PollSuspended = before_; }
+    PollPause(const PollPause&) = delete;
+    PollPause& operator=(const PollPause&) = delete;
+
+private:
+    uint8_t before_;
+};
