@@ -153,17 +153,17 @@ public:
     virtual void CmPasswordSet() {}
     virtual void CmPasswordClear() {}
     // View, find and ladder-tool commands.
-    virtual void CmViewIoStatus() {}
-    virtual void CmViewInverterStatus() {}
-    virtual void CmViewCapacity() {}
-    virtual void CmEditFind() {}
-    virtual void CmEditReplace() {}
-    virtual void CmViewLadderToolBar() {}
-    virtual void CmViewInputStatusTool() {}
-    virtual void CmViewAnalogTool() {}
-    virtual void CmViewEncoderTool() {}
+    virtual void CmViewIoStatus();
+    virtual void CmViewInverterStatus();
+    virtual void CmViewCapacity();
+    virtual void CmEditFind();
+    virtual void CmEditReplace();
+    virtual void CmViewLadderToolBar();
+    virtual void CmViewInputStatusTool();
+    virtual void CmViewAnalogTool();
+    virtual void CmViewEncoderTool();
     // Tool n (1..14) of the ladder tool bar, command 501 + n.
-    virtual void CmLadderTool(int /*command*/) {}
+    virtual void CmLadderTool(int command);
     // The check marks of the Operation and View menus, recomputed by every enabler.
     virtual void UpdateMenuChecks();
 
