@@ -71,6 +71,18 @@ TEST_F(Documents, NewMakesTheEditorOnceAndArmsThePollTimerOnce) {
     EXPECT_FALSE(LadderToolBar->IsVisible());
 }
 
+TEST_F(Documents, ARefusedPollTimerIsReportedOnce) {
+    MyEditClient client;  // no window: the system refuses its timer
+    ui::test::AnswerMessageBox(ui::IDOK);
+    client.InitNewDocument();
+    client.InitNewDocument();
+    ASSERT_EQ(ui::test::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].text, "PC System to SetTimer(0x2390) error");
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].caption, "PC error");
+    EXPECT_EQ(client.PollTimerArmed, 1);
+    EXPECT_EQ(DocumentState.DocOpen, 1);
+}
+
 TEST_F(Documents, TheFirstDocumentTakesTheFrameValuesOfTheScreen) {
     const struct {
         int width, height, dpi;
