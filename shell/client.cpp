@@ -10,21 +10,11 @@
 #include "gui/modules.h"
 #include "doc/records.h"
 #include "doc/shell_state.h"
+#include "ladder/gui/editor.h"
 #include "ui/message_box.h"
 #include "ui/messaging.h"
 #include "ui/module.h"
 #include "ui/timer.h"
-
-ui::MdiChild* EditorWindow = nullptr;
-
-namespace {
-MyEditClient::EditorMaker& Maker() {
-    static MyEditClient::EditorMaker maker;
-    return maker;
-}
-}  // namespace
-
-void MyEditClient::InstallEditorMaker(EditorMaker maker) { Maker() = std::move(maker); }
 
 MyEditClient::MyEditClient() : link_(MakeDriveLink()) {}
 
@@ -60,10 +50,6 @@ void MyEditClient::SetupWindow() {
     ModeFlags.FrequencyLimitsCurrent[0] = 65000;
     ModeFlags.FrequencyLimitsCurrent[1] = 0;
     if (link_) link_->SetStartValues();
-}
-
-ui::MdiChild* MyEditClient::InitChild() {
-    return Maker() ? Maker()(*this, DocumentState.DocFileName) : nullptr;
 }
 
 void MyEditClient::SendEditor(unsigned code) {
@@ -205,6 +191,8 @@ bool MyEditClient::CanClose() {
             if (!DocumentState.SaveDone) return false;
         }
     }
+    // The editor refuses to close while the program runs; this is its end.
+    if (auto* editor = dynamic_cast<MyEditChild*>(EditorWindow)) editor->AllowClose();
     if (WindowHandles.ActiveChildHwnd) ui::SendNotify(WindowHandles.ActiveChildHwnd, ui::WM_CLOSE);
     const struct {
         uint8_t& armed;

@@ -48,16 +48,12 @@ public:
     ~MyEditClient() override;
 
     void SetupWindow() override;
-    // Makes the editor window, captioned with the document's file name,
-    // through the maker the program installs; nullptr without one.
+    // Makes the editor window (caption "Editor", kept in EditorWindow) and
+    // hands it what it asks of the client; the caller places and creates it.
     ui::MdiChild* InitChild() override;
     // Whether the program may close: asks to save a modified document and
     // closes the active child, the timers and the drive link.
     bool CanClose() override;
-
-    // The editor's maker: the editor lives above the shell.
-    using EditorMaker = std::function<ui::MdiChild*(MyEditClient&, const char* caption)>;
-    static void InstallEditorMaker(EditorMaker maker);
 
     // The drive link made with the client; nullptr when the program has none.
     DriveLink* Link() const { return link_.get(); }
@@ -213,6 +209,7 @@ private:
     void Shortcut(int id, void (MyEditClient::*command)());
 
     std::unique_ptr<DriveLink> link_;
+    std::unique_ptr<ui::MdiChild> editor_;
 
     UI_DECLARE_RESPONSE_TABLE();
 };
@@ -224,6 +221,3 @@ std::string HelpFilePath();
 // String 1025 "模式:%s" filled with the model's name (" xxx-xxx" for a code
 // outside the model table), as the status bar's model field shows it.
 std::string ModelFieldText(int modelCode);
-
-// The single editor window, once made.
-extern ui::MdiChild* EditorWindow;

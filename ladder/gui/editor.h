@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "doc/records.h"
 #include "ladder/gui/tool_dialog.h"
 #include "ladder/gui/view_state.h"
 #include "ui/dc.h"
@@ -52,6 +53,10 @@ enum EditorPen : int {
     kEditorPenCount
 };
 
+class MyEditChild;
+// The single editor window, once made; cleared when it goes.
+extern ui::MdiChild* EditorWindow;
+
 class MyEditChild : public ui::MdiChild {
 public:
     MyEditChild(ui::MdiClient& client, ui::Text caption);
@@ -59,10 +64,12 @@ public:
 
     void SetupWindow() override;
     void Paint(ui::DC& dc, bool erase, const ui::Rect& rect) override;
-    // Refused while the program runs (EditorWindow is relied on until the
-    // end); the client's close at exit lifts the refusal first.
-    bool CanClose() override;
+    // Closing is refused while the program runs (EditorWindow is relied on
+    // until the end); the client's close at exit lifts the refusal first.
     void AllowClose() { closeAllowed_ = true; }
+    // Whether the drive link is connected; set by the client that makes the
+    // editor (the parameter values 15-01 to 15-04 show only then).
+    std::function<bool()> IsConnected;
 
     // ---- resets --------------------------------------------------------------
     // The editor's start state, the document untouched.
@@ -93,8 +100,17 @@ public:
     void CountUsedCoils();
     // The value box for the coil at (column, page row): kind, number, texts.
     void DrawBlockValues(int column, int pageRow);
-    // The link cells of each comment row, so the vertical links run through it.
+    // Per junction column (1, 3, 5) and display row: a vertical link passes
+    // through that comment row.
     void MarkCommentRowLinks();
+    // The capacity line, the device panel and the value box (paint steps 3-5).
+    void PaintBesideGrid(ui::DC& dc);
+    // The name and label of the element at the cursor; `line` is the cursor
+    // row's program line, -1 for a comment row or an empty row.
+    void PaintHeader(ui::DC& dc, int line);
+    void PaintBlockBox(ui::DC& dc);
+    // The links through comment row `row`, whose top is at Y.
+    void DrawCommentRails(ui::DC& dc, int row, int Y, const ui::Pen& pen);
 
     // ---- parameter list -----------------------------------------------------------
     void BuildParamList(bool defaultsOnly);
@@ -168,6 +184,8 @@ public:
     int ClipStartRow = 0;
     int ClipEndRow = 0;
     int ParamTextCount = 0;
+    uint8_t CommentRails[3][kDisplayRows] = {};
+    char FindToken[3] = {};  // the element the find dialog looks for
 
     // Texts loaded at set-up (code page 936), each cut to its field.
     char UsedText[20] = {};         // "*:程序中使用"
@@ -183,8 +201,8 @@ public:
 
     // Panel and box texts that CountUsedCoils and DrawBlockValues prepare.
     char MarkLines[8][24] = {};
-    char DCountText[8] = {};
-    char FreeCapacityText[8] = {};
+    char DCountText[16] = {};
+    char FreeCapacityText[16] = {};
     struct BoxTexts {
         char name[3];
         char secondName[3];

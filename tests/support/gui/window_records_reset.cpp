@@ -2,10 +2,12 @@
 // their start values, for the suites that link them. Pointers to windows
 // (MainFrame, EditorWindow, the status gadgets) are not records: the windows
 // set and clear them as they are made and destroyed.
+#include "ladder/gui/view_state.h"
 #include "shell/client.h"
 
 void ResetWindowRecords();
 
 void ResetWindowRecords() {
     KeyCode = 0;
+    ResetEditorView();
 }
