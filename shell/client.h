@@ -51,6 +51,10 @@ public:
     // Makes the editor window (caption "Editor", kept in EditorWindow) and
     // hands it what it asks of the client; the caller places and creates it.
     ui::MdiChild* InitChild() override;
+    // A stand-in for the editor, for tests of the shell alone; nullptr
+    // puts the editor back.
+    using EditorMaker = std::function<ui::MdiChild*(MyEditClient&, const char* caption)>;
+    static void InstallEditorMaker(EditorMaker maker);
     // Whether the program may close: asks to save a modified document and
     // closes the active child, the timers and the drive link.
     bool CanClose() override;
@@ -221,3 +225,6 @@ std::string HelpFilePath();
 // String 1025 "模式:%s" filled with the model's name (" xxx-xxx" for a code
 // outside the model table), as the status bar's model field shows it.
 std::string ModelFieldText(int modelCode);
+
+// The single editor window, once made (defined with the editor).
+extern ui::MdiChild* EditorWindow;
