@@ -2,7 +2,12 @@
 // a save, writing.
 #include "doc/recent_files.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -65,6 +70,27 @@ void CreateEmptyList(const std::string& directory, const char* name) {
 
 }  // namespace
 
+std::string RecentListDirectory() {
+    std::string base;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* pw = ::getpwuid(::getuid());
+            home = pw ? pw->pw_dir : "";
+        }
+        base = std::string(home) + "/.config";
+    }
+    const std::string dir = base + "/cvorven";
+    // Each missing level in turn; the settings are the user's own.
+    for (std::size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1))
+        (void)::mkdir(dir.substr(0, slash).c_str(), 0700);
+    (void)::mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
 bool IsRecentListText(const std::string& line, std::size_t recordSize) {
     if (line.size() + 1 > recordSize) return false;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -120,6 +146,7 @@ std::vector<RecentMenuItem> ReadRecentFileLists(const std::string& directory) {
 void MoveRecentToFront(const char* name, const char* dir) {
     auto& names = RecentFileList.RecentFileNames;
     auto& dirs = RecentFileList.RecentFileDirs;
+    if (!IsRecentListText(name, sizeof names[0]) || !IsRecentListText(dir, sizeof dirs[0])) return;
     int found = kRecentFiles - 1;  // not found: the last entry makes room
     for (int i = 0; i < kRecentFiles; ++i) {
         if (std::strcmp(names[i], name) == 0 && std::strcmp(dirs[i], dir) == 0) {

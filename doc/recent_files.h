@@ -20,6 +20,13 @@ inline constexpr int kFirstRecentMenuId = 890;
 inline constexpr int kRecentSeparatorId = 894;
 inline constexpr int kExitMenuId = 108;
 
+// Where the two lists live: $XDG_CONFIG_HOME/cvorven, or ~/.config/cvorven
+// when that is unset or not absolute, as Linux programs keep their settings
+// (never the current directory, which may be a source tree or a shared
+// folder). The folder is made when missing; a folder that cannot be made is
+// still named, and the lists then read as missing.
+std::string RecentListDirectory();
+
 struct RecentMenuItem {
     int id;
     std::string text;  // code page 936: "&n. directory/name"
@@ -38,7 +45,10 @@ std::vector<RecentMenuItem> ReadRecentFileLists(const std::string& directory);
 bool ReadRecentLists(const std::string& directory);
 // Puts the document `name` in `dir` at the top of RecentFileList: an entry of
 // the same name and directory (case matters) moves up, else every entry moves
-// down and the last one is dropped.
+// down and the last one is dropped. A name or directory that is no list text
+// (IsRecentListText: too long, a control byte such as a line feed, a broken
+// code page 936 character) is left out and the list stays as it was: written,
+// it would split or spoil the lines of every entry after it.
 void MoveRecentToFront(const char* name, const char* dir);
 // Writes both lists to `directory`, four CR LF lines each, every file whole
 // or not at all; false when either could not be written.

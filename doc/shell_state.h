@@ -18,8 +18,7 @@ struct WindowHandlesRecord {
 extern WindowHandlesRecord WindowHandles;
 
 struct ShellStateRecord {
-    // The current directory at start-up, where the recent-file lists and the
-    // help file are looked up.
+    // The current directory at start-up, where the help file is looked up.
     char WorkingDirectory[300];
     // The command id of the last recent-file item in the File menu, 108
     // (Exit) when there is none.

@@ -67,7 +67,7 @@ void MyFrame::SetupWindow() {
     ui::Frame::SetupWindow();
     SetMenu(menu_.get());
 
-    // Where the recent-file lists and the help file are looked up.
+    // Where the help file is looked up.
     if (!getcwd(ShellState.WorkingDirectory, sizeof ShellState.WorkingDirectory))
         std::strcpy(ShellState.WorkingDirectory, ".");
 
@@ -100,7 +100,7 @@ void MyFrame::SetupWindow() {
 
 void MyFrame::ReadRecentFiles() {
     ShellState.LastRecentMenuId = kExitMenuId;
-    for (const RecentMenuItem& item : ReadRecentFileLists(ShellState.WorkingDirectory)) {
+    for (const RecentMenuItem& item : ReadRecentFileLists(RecentListDirectory())) {
         menu_->InsertItemBefore(kExitMenuId, item.id, item.text);
         ShellState.LastRecentMenuId = item.id;
     }

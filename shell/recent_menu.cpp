@@ -15,12 +15,12 @@
 
 void MyEditClient::UpdateRecentLists() {
     MoveRecentToFront(DocumentState.DocFileName, DocumentState.DocDirectory);
-    WriteRecentLists(ShellState.WorkingDirectory);
+    WriteRecentLists(RecentListDirectory());
 }
 
 void MyEditClient::RebuildRecentMenu() {
     // The items show what the files now hold, read as at start-up.
-    ReadRecentLists(ShellState.WorkingDirectory);
+    ReadRecentLists(RecentListDirectory());
     if (!MainFrame) return;
     ui::Menu& menu = MainFrame->MainMenu();
     int count = 0;

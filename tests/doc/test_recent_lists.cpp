@@ -1,11 +1,14 @@
-// The recent-file lists read at start-up: the items they give, and files
-// from elsewhere that are short, too long or not text.
+// The recent-file lists: the items they give at start-up, files from
+// elsewhere that are short, too long or not text, where they live, and names
+// they cannot hold.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "doc/recent_files.h"
@@ -114,6 +117,61 @@ TEST_F(RecentLists, TextsThatJustFitAreKept) {
     EXPECT_EQ(std::string(RecentFileList.RecentFileNames[0]), name79 + ".plc");
     EXPECT_EQ(std::string(RecentFileList.RecentFileDirs[0]).size(), 299u);
     EXPECT_EQ(items[1].text, "&2. /d/" + gbkName);
+}
+
+// Sets or unsets an environment variable for one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(RecentLists, ListsLiveInTheUsersSettingsFolderMadeWhenMissing) {
+    const std::string home = dir_ + "/home";
+    const std::string xdg = dir_ + "/xdg/deeper";
+    struct Case { const char* name; const char* config; std::string expect; };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME set", xdg.c_str(), xdg + "/cvorven"},
+        {"XDG_CONFIG_HOME unset", nullptr, home + "/.config/cvorven"},
+        {"XDG_CONFIG_HOME relative, which does not count", "relative", home + "/.config/cvorven"},
+    };
+    ScopedEnv homeEnv("HOME", home.c_str());
+    for (const Case& c : cases) {
+        ScopedEnv configEnv("XDG_CONFIG_HOME", c.config);
+        EXPECT_EQ(RecentListDirectory(), c.expect) << c.name;
+        EXPECT_TRUE(std::filesystem::is_directory(c.expect)) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/relative"));
+}
+
+TEST_F(RecentLists, ANameTheListsCannotHoldIsLeftOut) {
+    MoveRecentToFront("a.plc", "/d");
+    const RecentFileListRecord before = RecentFileList;
+    struct Case { const char* name; std::string file, dir; };
+    const Case cases[] = {
+        {"a line feed in the name", "x\ny.plc", "/d"},
+        {"a broken code page 936 character", "\xB1.plc", "/d"},
+        {"a control byte in the directory", "b.plc", "/d\x01"},
+        {"a directory too long for its record", "b.plc", "/" + std::string(299, 'd')},
+    };
+    for (const Case& c : cases) {
+        MoveRecentToFront(c.file.c_str(), c.dir.c_str());
+        EXPECT_EQ(std::memcmp(&RecentFileList, &before, sizeof before), 0) << c.name;
+    }
+    ASSERT_TRUE(WriteRecentLists(dir_));
+    EXPECT_EQ(Get(kRecentNamesFile), "a.plc\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(Get(kRecentDirsFile), "/d\r\n\r\n\r\n\r\n");
+
+    MoveRecentToFront("\xB1\xA8.plc", "/d");  // 报.plc: code page 936 holds it
+    EXPECT_STREQ(RecentFileList.RecentFileNames[0], "\xB1\xA8.plc");
+    EXPECT_STREQ(RecentFileList.RecentFileNames[1], "a.plc");
 }
 
 }  // namespace

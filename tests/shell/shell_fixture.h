@@ -90,12 +90,21 @@ protected:
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
         std::strcpy(ShellState.WorkingDirectory, dir_.c_str());
+        // The recent-file lists go to the scratch folder, never the user's own.
+        setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+        std::filesystem::create_directories(dir_ + "/config/cvorven");
     }
     void TearDown() override {
+        unsetenv("XDG_CONFIG_HOME");
         std::filesystem::current_path(old_);
         InstallDriveLinkMaker(nullptr);
     }
     void Put(const std::string& name, const std::string& bytes) const { scratch_.put(name, bytes); }
+    // A file of the settings folder, where the recent-file lists are kept.
+    void PutSetting(const std::string& name, const std::string& bytes) const {
+        scratch_.put("config/cvorven/" + name, bytes);
+    }
+    std::string GetSetting(const std::string& name) const { return scratch_.get("config/cvorven/" + name); }
     // Makes `child` the active child that the client's messages reach.
     static void Activate(RecordingChild& child) {
         ASSERT_TRUE(child.Create());

@@ -263,8 +263,8 @@ TEST_F(Documents, TheSaveHoldsThePollWhileItWaits) {
 }
 
 TEST_F(Documents, AFailedSaveKeepsTheDocumentModifiedAndTheListsAsTheyWere) {
-    Put(kRecentNamesFile, "old.plc\r\n\r\n\r\n\r\n");
-    Put(kRecentDirsFile, "/d\r\n\r\n\r\n\r\n");
+    PutSetting(kRecentNamesFile, "old.plc\r\n\r\n\r\n\r\n");
+    PutSetting(kRecentDirsFile, "/d\r\n\r\n\r\n\r\n");
     StartWithDocument(true);
     DocumentState.DocModified = 1;
     AnswerBoxes({ui::IDOK});
@@ -274,7 +274,7 @@ TEST_F(Documents, AFailedSaveKeepsTheDocumentModifiedAndTheListsAsTheyWere) {
     EXPECT_EQ(DocumentState.DocModified, 1);
     EXPECT_EQ(DocumentState.SaveDone, 0);
     EXPECT_TRUE(ui::test::DialogsShown().empty());
-    EXPECT_EQ(scratch_.get(kRecentNamesFile), "old.plc\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(GetSetting(kRecentNamesFile), "old.plc\r\n\r\n\r\n\r\n");
     EXPECT_EQ(SubMenuHandles[0]->GetItemText(890), "&1. /d/old.plc");
     EXPECT_FALSE(SubMenuHandles[0]->HasItem(891));
 }

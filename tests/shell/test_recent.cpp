@@ -47,12 +47,12 @@ protected:
 
 TEST_F(Recent, SavingMovesTheDocumentToTheTop) {
     const std::string c = dir_ + "/C", x = dir_ + "/D/x";
-    Put(kRecentNamesFile, "a.plc\r\nb.plc\r\nc.orv\r\n\r\n");
-    Put(kRecentDirsFile, c + "\r\n" + x + "\r\n" + c + "\r\n\r\n");
+    PutSetting(kRecentNamesFile, "a.plc\r\nb.plc\r\nc.orv\r\n\r\n");
+    PutSetting(kRecentDirsFile, c + "\r\n" + x + "\r\n" + c + "\r\n\r\n");
     StartWithDocument(true);
     SaveAs(x, "b.plc");
-    EXPECT_EQ(scratch_.get(kRecentNamesFile), "b.plc\r\na.plc\r\nc.orv\r\n\r\n");
-    EXPECT_EQ(scratch_.get(kRecentDirsFile), x + "\r\n" + c + "\r\n" + c + "\r\n\r\n");
+    EXPECT_EQ(GetSetting(kRecentNamesFile), "b.plc\r\na.plc\r\nc.orv\r\n\r\n");
+    EXPECT_EQ(GetSetting(kRecentDirsFile), x + "\r\n" + c + "\r\n" + c + "\r\n\r\n");
     EXPECT_EQ(FileMenuTail(), (std::vector<int>{890, 891, 892, 894, 108}));
     EXPECT_EQ(Item(890), "&1 " + x + "/b.plc");
     EXPECT_EQ(Item(891), "&2 " + c + "/a.plc");
@@ -64,8 +64,8 @@ TEST_F(Recent, AFifthDocumentDropsTheOldestAndOneNameInTwoFoldersIsTwo) {
     StartWithDocument(true);
     for (const char* name : {"a.plc", "b.plc", "c.plc", "d.plc"}) SaveAs(dir_, name);
     SaveAs(dir_ + "/other", "b.plc");
-    EXPECT_EQ(scratch_.get(kRecentNamesFile), "b.plc\r\nd.plc\r\nc.plc\r\nb.plc\r\n");
-    EXPECT_EQ(scratch_.get(kRecentDirsFile), dir_ + "/other\r\n" + dir_ + "\r\n" + dir_ + "\r\n" + dir_ + "\r\n");
+    EXPECT_EQ(GetSetting(kRecentNamesFile), "b.plc\r\nd.plc\r\nc.plc\r\nb.plc\r\n");
+    EXPECT_EQ(GetSetting(kRecentDirsFile), dir_ + "/other\r\n" + dir_ + "\r\n" + dir_ + "\r\n" + dir_ + "\r\n");
     EXPECT_EQ(FileMenuTail(), (std::vector<int>{890, 891, 892, 893, 894, 108}));
     EXPECT_EQ(Item(893), "&4 " + dir_ + "/b.plc");
     EXPECT_EQ(ShellState.LastRecentMenuId, 893);
@@ -82,8 +82,8 @@ TEST_F(Recent, TheFirstSaveAddsOneItemAndTheSeparator) {
 
 TEST_F(Recent, AnItemLoadsTheEntryItShowsAndAsksFirst) {
     // A hole in the lists: item 891 shows, and loads, the third line.
-    Put(kRecentNamesFile, "ladder.plc\r\n\r\nparam.orv\r\n\r\n");
-    Put(kRecentDirsFile, kFixtures + "\r\n/elsewhere\r\n" + kFixtures + "\r\n\r\n");
+    PutSetting(kRecentNamesFile, "ladder.plc\r\n\r\nparam.orv\r\n\r\n");
+    PutSetting(kRecentDirsFile, kFixtures + "\r\n/elsewhere\r\n" + kFixtures + "\r\n\r\n");
     StartWithDocument(true);
     EXPECT_EQ(Item(891), "&2. " + kFixtures + "/param.orv");
     DocumentState.DocModified = 1;
@@ -96,12 +96,12 @@ TEST_F(Recent, AnItemLoadsTheEntryItShowsAndAsksFirst) {
     EXPECT_EQ(DocumentState.DocIsLadder, 0);
     EXPECT_EQ(editor_->codes.back(), EditorCmdRepaint);
     // Loading moves nothing in the lists.
-    EXPECT_EQ(scratch_.get(kRecentNamesFile), "ladder.plc\r\n\r\nparam.orv\r\n\r\n");
+    EXPECT_EQ(GetSetting(kRecentNamesFile), "ladder.plc\r\n\r\nparam.orv\r\n\r\n");
 }
 
 TEST_F(Recent, AnEntryWhoseFileIsGoneLeavesTheDocument) {
-    Put(kRecentNamesFile, "gone.plc\r\n\r\n\r\n\r\n");
-    Put(kRecentDirsFile, dir_ + "\r\n\r\n\r\n\r\n");
+    PutSetting(kRecentNamesFile, "gone.plc\r\n\r\n\r\n\r\n");
+    PutSetting(kRecentDirsFile, dir_ + "\r\n\r\n\r\n\r\n");
     StartWithDocument(true);
     ui::test::AnswerMessageBox(ui::IDOK);
     Run(890);

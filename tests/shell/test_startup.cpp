@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "doc/recent_files.h"
 #include "shell_fixture.h"
@@ -30,8 +28,9 @@ std::vector<int> FileMenuTail() {
 }
 
 TEST_F(FrameTest, FileMenuListsTheRecentNamesBeforeExit) {
-    Put("lastfile.dir", "/srv/a\r\n/srv/b\r\n/srv/c\r\n\r\n");
-    Put("lastfile.cpu", "pump.plc\r\n\r\nfan.orv\r\n\r\n");
+    PutSetting("lastfile.dir", "/srv/a\r\n/srv/b\r\n/srv/c\r\n\r\n");
+    PutSetting("lastfile.cpu", "pump.plc\r\n\r\nfan.orv\r\n\r\n");
+    Put("lastfile.cpu", "other.plc\r\n");  // the current directory's are not the program's
     Start();
     EXPECT_EQ(FileMenuTail(), (std::vector<int>{890, 891, 894, 108}));
     ui::Menu* file = SubMenuHandles[0];
@@ -47,8 +46,9 @@ TEST_F(FrameTest, FirstRunCreatesTheListsAndShowsNoRecentItems) {
     EXPECT_FALSE(SubMenuHandles[0]->HasItem(894));
     EXPECT_EQ(ShellState.LastRecentMenuId, 108);
     for (const char* name : {"lastfile.cpu", "lastfile.dir"}) {
-        std::ifstream f(dir_ + "/" + name, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "\r\n\r\n\r\n\r\n") << name;
+        EXPECT_EQ(GetSetting(name), "\r\n\r\n\r\n\r\n") << name;
+        // Nothing lands in the folder the program was started in.
+        EXPECT_FALSE(std::filesystem::exists(dir_ + "/" + name)) << name;
     }
 }
 

@@ -198,7 +198,7 @@ TEST_F(Views, MenusShowTheStateWhenOpened) {
          {101, 102, 104, 111, 112, 308, 890}, {302, 303, 401, 403, 406}},
         {"parameters, bar shown", true, false, false, false, false, false, false, false, true, {101, 102, 104, 111, 112, 201, 308, 890}, {304, 401, 403}},
     };
-    Put("lastfile.cpu", "a.plc\r\n\r\n\r\n\r\n");  // so that item 890 exists
+    PutSetting("lastfile.cpu", "a.plc\r\n\r\n\r\n\r\n");  // so that item 890 exists
     Start();
     for (const State& s : states) {
         SCOPED_TRACE(s.what);
