@@ -1,7 +1,13 @@
 // app.cpp - the application object and the making of the main window.
 #include "shell/app.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell/frame.h"
 #include "doc/function_blocks.h"
@@ -11,12 +17,51 @@
 #include "doc/shell_state.h"
 #include "ui/dc.h"
 #include "ui/frame.h"
+#include "ui/message_box.h"
 #include "ui/module.h"
+
+namespace {
+
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* d = std::getenv(name); d && *d) return true;
+    return false;
+}
+
+void ShowStartFailureBox(const std::string& line) {
+    ui::MessageBox(nullptr, ui::Text::FromUtf8(line), kFrameCaption, ui::MB_OK | ui::MB_ICONSTOP);
+}
+
+}  // namespace
+
+void ReportStartFailure(const std::string& line) {
+    std::fprintf(stderr, "cvorven: %s\n", line.c_str());
+    std::fflush(stderr);
+    if (ui::Application::ToolkitReady()) {
+        ShowStartFailureBox(line);
+        return;
+    }
+    if (!DisplayNamed()) return;
+    // A display that cannot be reached ends the toolkit on the spot: in a child
+    // of its own that ends only the box, and the toolkit's own complaints stay
+    // off stderr, which holds the one line above.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) ::dup2(null, STDERR_FILENO);
+        {
+            ui::Application app;
+            ShowStartFailureBox(line);
+        }
+        ::_exit(0);
+    }
+    if (pid > 0)
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+}
 
 bool PrepareProgramStart() {
     // Without the resource library there are no menus, dialogs or texts.
     if (!ResModule().IsLoaded()) {
-        std::fprintf(stderr, "cvorven: cannot load the resource library %s\n", ResModule().ErrorText().c_str());
+        ReportStartFailure(ResModule().ErrorText());
         return false;
     }
     ResetDocumentRecords();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/application.h"
 
@@ -29,9 +30,14 @@ private:
 };
 
 // The program's first steps, before any window: the resource library must
-// load (else one line on stderr names the file and why), and the records take
+// load (else ReportStartFailure names the file and why), and the records take
 // their start values. False when the program must stop.
 bool PrepareProgramStart();
+
+// Why the program cannot start, for a person: `line` on stderr after
+// "cvorven: ", and where a display is present the same line in a message box
+// (the program's texts are in the resource library, so it is not translated).
+void ReportStartFailure(const std::string& line);
 
 // The ladder tool bar's buttons in order: glyph bitmap and command, 0 for a
 // separator of 6 pixels.

@@ -36,6 +36,8 @@ Application::~Application() {
 
 Application* Application::Current() { return CurrentApp; }
 
+bool Application::ToolkitReady() { return QCoreApplication::instance() != nullptr; }
+
 int Application::Run() {
     InitMainWindow();
     if (!main_ || !main_->Create()) return 1;

@@ -30,6 +30,9 @@ public:
     int Run();
 
     static Application* Current();
+    // Whether the toolkit's application exists, so that a window can be
+    // shown without making one (tests make theirs before any Application).
+    static bool ToolkitReady();
 
 private:
     Window* main_ = nullptr;

@@ -18,7 +18,7 @@ Module::Module(const char* fileName)
     : library_(orvres::Library::OpenBesideExecutable(fileName ? fileName : orvres::kLibraryFileName)) {
     path_ = library_.path();
     table_ = library_.module();
-    error_ = library_.Diagnostic();
+    if (!table_) error_ = "cannot load the resource library " + path_ + ": " + library_.error();
 }
 
 Module::~Module() = default;

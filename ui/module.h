@@ -16,7 +16,8 @@ namespace ui {
 class Module {
 public:
     // Binds the library `fileName` next to the executable. Check IsLoaded;
-    // ErrorText is the one line for the user: "cannot load PATH: reason".
+    // ErrorText is the one line for the user: "cannot load the resource
+    // library PATH: reason".
     explicit Module(const char* fileName = orvres::kLibraryFileName);
     // A module over a table in memory; `name` only labels messages.
     Module(const OrvresModule* table, const char* name);

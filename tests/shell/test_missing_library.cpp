@@ -1,5 +1,5 @@
-// The program without its resource library: one line on stderr that names
-// the file looked for, a non-zero exit, and no window.
+// The program without its resource library and without a display: one line
+// on stderr that names the file looked for and why, a non-zero exit, and no window.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -28,7 +28,11 @@ TEST(MissingLibrary, ProgramSaysWhichFileAndStops) {
     const int status = pclose(p);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_NE(out.find((dir / "liborvres.so").string()), std::string::npos) << out;
+    // One plain line: what is missing, where it was looked for, and why.
+    const std::string head = "cvorven: cannot load the resource library " + (dir / "liborvres.so").string() + ": ";
+    EXPECT_EQ(out.rfind(head, 0), 0u) << out;
+    EXPECT_EQ(out.find("cannot load", head.size()), std::string::npos) << out;
+    EXPECT_GT(out.size(), head.size() + 1) << "no reason given: " << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 

@@ -1,5 +1,6 @@
 // Start-up: the main frame with its menus, tool bars and status bar, the
-// recent files in the File menu, the start values and the large-font flag.
+// recent files in the File menu, the start values, the large-font flag and
+// what a start without the resource library shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/cp936.h"
 #include "ui/menu.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -149,6 +151,19 @@ TEST_F(FrameTest, LargeFontsAboveNinetySixPixelsAnInch) {
         app_.reset();
     }
     ui::test::SetScreen(0, 0, 0);
+}
+
+// The missing resource library as a person sees it: the same one line on
+// stderr and, with a display, in a message box.
+TEST(StartFailure, OneLineOnStderrAndTheSameInAMessageBox) {
+    const std::string line = "cannot load the resource library /opt/cvorven/liborvres.so: no such file";
+    ui::test::AnswerMessageBox(ui::IDOK);
+    testing::internal::CaptureStderr();
+    ReportStartFailure(line);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cvorven: " + line + "\n");
+    ASSERT_EQ(ui::test::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].text, line);
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].type & ui::MB_ICONSTOP, unsigned(ui::MB_ICONSTOP));
 }
 
 }  // namespace

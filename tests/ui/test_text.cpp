@@ -72,7 +72,7 @@ TEST(Module, MissingLibraryNamesTheFileNextToTheExecutableAndWhy) {
     EXPECT_FALSE(m.IsLoaded());
     const std::string expectedPath = ui::Module::ExecutableDirectory() + "/liborvres-not-here.so";
     EXPECT_EQ(m.Path(), expectedPath);
-    EXPECT_EQ(m.ErrorText().rfind("cannot load " + expectedPath + ": ", 0), 0u) << m.ErrorText();
+    EXPECT_EQ(m.ErrorText().rfind("cannot load the resource library " + expectedPath + ": ", 0), 0u) << m.ErrorText();
     EXPECT_NE(m.ErrorText().find("No such file"), std::string::npos) << m.ErrorText();
     EXPECT_EQ(m.LoadString(1001), "");
     EXPECT_EQ(m.FindDialog(3), nullptr);
