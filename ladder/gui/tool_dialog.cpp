@@ -5,6 +5,9 @@
 #include "doc/mode_flags.h"
 #include "gui/modules.h"
 #include "ladder/gui/editor.h"
+#include "ladder/gui/sim_analog_tool.h"
+#include "ladder/gui/sim_encoder_tool.h"
+#include "ladder/gui/sim_input_tool.h"
 
 ToolDialog::ToolDialog(MyEditChild& editor, int templateId)
     : ui::Dialog(&editor, templateId, ResModule()), editor_(editor) {}
@@ -32,5 +35,11 @@ ToolSlotInfo SlotInfo(ToolSlot slot) {
 
 ToolMaker DefaultToolMaker(ToolSlot slot) {
     int templateId = SlotInfo(slot).templateId;
+    switch (slot) {
+        case ToolSlot::Input: return [](MyEditChild& e) { return std::make_unique<SimInDialog>(e, kSimInDialogId); };
+        case ToolSlot::Analog: return [](MyEditChild& e) { return std::make_unique<SimAnaInDialog>(e, kSimAnaInDialogId); };
+        case ToolSlot::Encoder: return [](MyEditChild& e) { return std::make_unique<SimEncInDialog>(e, kSimEncInDialogId); };
+        case ToolSlot::StatusPanel: break;
+    }
     return [templateId](MyEditChild& editor) { return std::make_unique<ToolDialog>(editor, templateId); };
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,30 @@ inline void PlaceCoil(int line, char letter, char number, uint8_t mode = kCoilPl
     LineCell(line, 9) = mode;
     LineCell(line, 10) = uint8_t(letter);
     LineCell(line, 11) = uint8_t(number);
+}
+
+// Every shown control inside the dialog, none over another (group boxes and
+// rules hold others and are left out of the overlap check).
+inline void ExpectTidy(ui::Dialog& d) {
+    const OrvresDialog* t = d.GetTemplate();
+    ASSERT_NE(t, nullptr);
+    const ui::Rect client = d.GetClientRect();
+    std::vector<std::pair<int, ui::Rect>> shown;
+    for (int i = 0; i < t->control_count; ++i) {
+        const OrvresControl& c = t->controls[i];
+        ui::Control control(d, c.id);
+        if (!control.IsVisible()) continue;
+        const ui::Rect r = control.GetRect();
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom) << c.id;
+        if (c.kind != ORVRES_GROUPBOX && c.kind != ORVRES_ETCHED) shown.emplace_back(c.id, r);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const ui::Rect& a = shown[i].second;
+            const ui::Rect& b = shown[j].second;
+            const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            EXPECT_FALSE(overlap) << shown[i].first << " over " << shown[j].first;
+        }
 }
 
 }  // namespace laddertest
