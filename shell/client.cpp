@@ -16,10 +16,10 @@
 #include "ui/module.h"
 #include "ui/timer.h"
 
-MyEditClient::MyEditClient() : link_(MakeDriveLink()) {}
+MyEditClient::MyEditClient() : pg_(std::make_unique<CommPg>()) {}
 
 MyEditClient::~MyEditClient() {
-    if (link_) link_->Close();
+    pg_->Close();
 }
 
 void MyEditClient::SetupWindow() {
@@ -49,7 +49,7 @@ void MyEditClient::SetupWindow() {
     ModeFlags.MultiMonitorOpen = 0;
     ModeFlags.FrequencyLimitsCurrent[0] = 65000;
     ModeFlags.FrequencyLimitsCurrent[1] = 0;
-    if (link_) link_->SetStartValues();
+    ResetCommRecords();
 }
 
 void MyEditClient::SendEditor(unsigned code) {
@@ -203,7 +203,7 @@ bool MyEditClient::CanClose() {
         t.armed = 0;
     }
     // The port closes, and its reader thread ends, before the windows go.
-    if (link_) link_->Close();
+    pg_->Close();
     return true;
 }
 

@@ -13,7 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "doc/drive_link.h"
+#include "comm/comm_pg.h"
+#include "comm/records.h"
+#include "comm/transfers.h"
 #include "doc/shell_state.h"  // KeyCode, KeyMods
 #include "ui/mdi.h"
 #include "ui/response_table.h"
@@ -60,8 +62,10 @@ public:
     bool CanClose() override;
 
     // The drive link made with the client; nullptr when the program has none.
-    DriveLink* Link() const { return link_.get(); }
-    bool Connected() const { return link_ && link_->Connected(); }
+    CommPg& Pg() const { return *pg_; }
+    bool Connected() const { return Connection.Connected != 0; }
+    // What a read fills before the document, and the compare command's flag.
+    ReadStagingRecord ReadStaging = {};
 
     // Whether command `id` may run now, as its menu item or button shows it.
     bool CommandEnabled(int id);
@@ -119,7 +123,7 @@ public:
     virtual void CmClearProgram();
     virtual void CmSymbolList() {}
     virtual void CmClearComments();
-    virtual void CmClearLadder() {}
+    virtual void CmClearLadder();
     // A coil of T, C, G, H or F used twice: shows the list and returns 1.
     virtual int CheckCoilDuplicates();
     // The view switches: tool bar, editor placement and tool windows.
@@ -147,11 +151,18 @@ public:
     virtual void MonitorWriteFrequency() {}
     virtual void WriteParameterOnline() {}
     // The drive link's commands.
-    virtual void CmConnect() {}
-    virtual void CmRead() {}
-    virtual void CmWrite() {}
-    virtual void CmPasswordSet() {}
-    virtual void CmPasswordClear() {}
+    // (drive_commands.cpp)
+    virtual void CmConnect();
+    virtual void CmRead();
+    virtual void CmWrite();
+    virtual void CmPasswordSet();
+    virtual void CmPasswordClear();
+    // The connection dialog's Disconnect, also when nothing is connected.
+    void Disconnect();
+    // Ends a running monitor without a transfer.
+    void StopMonitorState();
+    // The station field: "连接中   007".
+    void ShowStation();
     // View, find and ladder-tool commands.
     virtual void CmViewIoStatus();
     virtual void CmViewInverterStatus();
@@ -212,7 +223,11 @@ private:
     // Runs a shortcut's command when its enabler allows it.
     void Shortcut(int id, void (MyEditClient::*command)());
 
-    std::unique_ptr<DriveLink> link_;
+    // Drive command helpers.
+    void ConnectStations();
+    bool ChoosePasswordStation(int mode);
+
+    std::unique_ptr<CommPg> pg_;
     std::unique_ptr<ui::MdiChild> editor_;
 
     UI_DECLARE_RESPONSE_TABLE();

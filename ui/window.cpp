@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "ui/busy.h"
+
 #include <mutex>
 
 namespace ui {
@@ -170,7 +172,7 @@ bool Post(Handle h, unsigned msg, WParam wParam, LParam lParam) {
     Message m{msg, wParam, lParam};
     // Queued to the application object, which lives on the window thread; the
     // handle is looked up again on delivery.
-    QMetaObject::invokeMethod(app, [h, m] { Deliver(h, m); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, [h, m] { if (!HoldIfBusy(h, m)) Deliver(h, m); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -195,7 +197,10 @@ bool SetTimer(Handle h, unsigned id, unsigned ms) {
     QPointer<QTimer>& t = s.timers[id];
     if (!t) {
         t = new QTimer(s.widget);
-        QObject::connect(t, &QTimer::timeout, [h, id] { Deliver(h, Message{WM_TIMER, id, 0}); });
+        QObject::connect(t, &QTimer::timeout, [h, id] {
+            const Message m{WM_TIMER, id, 0};
+            if (!HoldIfBusy(h, m)) Deliver(h, m);
+        });
     }
     t->start(static_cast<int>(ms));
     return true;

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -15,7 +18,7 @@
 
 #include "shell/app.h"
 #include "shell/client.h"
-#include "doc/drive_link.h"
+#include "comm/records.h"
 #include "shell/frame.h"
 #include "doc/function_blocks.h"
 #include "doc/mode_flags.h"
@@ -29,22 +32,31 @@
 
 namespace shelltest {
 
-// A link the test connects and whose closing it counts.
-struct FakeLinkState {
-    bool connected = false;
-    int closes = 0;
-    int startValues = 0;
-};
-inline FakeLinkState& LinkState() {
-    static FakeLinkState state;
-    return state;
-}
-
-class FakeLink : public DriveLink {
+// A pseudo-terminal standing for COM1, so that a client's link can be
+// opened and its closing seen without a drive.
+class PtyLine {
 public:
-    void SetStartValues() override { ++LinkState().startValues; }
-    bool Connected() const override { return LinkState().connected; }
-    void Close() override { ++LinkState().closes; }
+    PtyLine() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) setenv("CVORVEN_COM1", ptsname(master_), 1);
+    }
+    ~PtyLine() {
+        unsetenv("CVORVEN_COM1");
+        if (master_ >= 0) close(master_);
+    }
+    PtyLine(const PtyLine&) = delete;
+    PtyLine& operator=(const PtyLine&) = delete;
+    // Opens the client's link on the line.
+    static bool OpenOn(MyEditClient& client) { return client.Pg().Open(Connection.PortSettings).ok; }
+    // Whether the program holds the line open: the master side hangs up
+    // once no one holds the terminal.
+    bool HeldOpen() const {
+        pollfd p{master_, POLLIN, 0};
+        return poll(&p, 1, 0) >= 0 && !(p.revents & POLLHUP);
+    }
+
+private:
+    int master_ = -1;
 };
 
 // Stands for the editor or the preview: records every WM_USER and WM_CLOSE.
@@ -77,11 +89,6 @@ public:
 // current directory a fresh scratch directory.
 class ShellTest : public ::testing::Test {
 protected:
-    // Before any client a derived fixture holds is made.
-    ShellTest() {
-        LinkState() = {};
-        InstallDriveLinkMaker([] { return std::make_unique<FakeLink>(); });
-    }
     void SetUp() override {
         ResetAllRecords();
         MyFrame::SplashWait = std::chrono::milliseconds(0);
@@ -97,7 +104,6 @@ protected:
     void TearDown() override {
         unsetenv("XDG_CONFIG_HOME");
         std::filesystem::current_path(old_);
-        InstallDriveLinkMaker(nullptr);
     }
     void Put(const std::string& name, const std::string& bytes) const { scratch_.put(name, bytes); }
     // A file of the settings folder, where the recent-file lists are kept.

@@ -12,7 +12,7 @@
 namespace {
 
 using shelltest::Command;
-using shelltest::LinkState;
+using shelltest::PtyLine;
 using shelltest::RecordingChild;
 using shelltest::ShellTest;
 using shelltest::TracingClient;
@@ -100,7 +100,7 @@ TEST_F(Routing, EnablersFollowTheDocumentAndModeFlags) {
         DocumentState.DocIsLadder = s.ladder;
         DocumentState.DocIsCompare = s.compare;
         DocumentState.DocModified = s.modified;
-        LinkState().connected = s.connected;
+        Connection.Connected = s.connected;
         ModeFlags.MonitorActive = s.monitoring;
         ModeFlags.LadderRunning = s.running;
         ModeFlags.Simulating = s.simulating;
@@ -114,7 +114,7 @@ TEST_F(Routing, EnablersFollowTheDocumentAndModeFlags) {
 }
 
 TEST_F(Routing, ClientRequestsReachTheirMembers) {
-    LinkState().connected = true;
+    Connection.Connected = true;
     ModeFlags.OnlineEdit = 1;
     const std::pair<unsigned, const char*> table[] = {
         {1, "CmRead"}, {2, "CmWrite"}, {3, "CmPlcRun"}, {4, "WriteFunctionBlock"}, {6, "CmPlcStop"},
@@ -142,7 +142,7 @@ TEST_F(Routing, RequestsThatMustWaitAreDropped) {
     ModeFlags.CommErrorShown = 0;
     // An online parameter write needs the connection and online editing.
     for (const auto& [connected, online] : {std::pair{false, 1}, std::pair{true, 0}}) {
-        LinkState().connected = connected;
+        Connection.Connected = connected;
         ModeFlags.OnlineEdit = online;
         Request(14);
     }
@@ -183,14 +183,14 @@ TEST_F(Routing, ShortcutsRunOnlyWhatTheirMenuItemsAllow) {
         {'O', "CmFileOpen", [] {}},
         {'P', "CmPrint", [] { DocumentState.DocOpen = 1; }},
         {'Q', "CmLadderExit", [] { DocumentState.DocOpen = DocumentState.DocIsLadder = 1; }},
-        {'R', "CmPlcRun", [] { DocumentState.DocOpen = DocumentState.DocIsLadder = 1; LinkState().connected = true; }},
+        {'R', "CmPlcRun", [] { DocumentState.DocOpen = DocumentState.DocIsLadder = 1; Connection.Connected = true; }},
         {'S', "CmFileSave", [] { DocumentState.DocOpen = DocumentState.DocModified = 1; }},
-        {'T', "CmPlcStop", [] { DocumentState.DocOpen = DocumentState.DocIsLadder = 1; LinkState().connected = true; }},
+        {'T', "CmPlcStop", [] { DocumentState.DocOpen = DocumentState.DocIsLadder = 1; Connection.Connected = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
         ResetDocumentRecords();
-        LinkState().connected = false;
+        Connection.Connected = false;
         ModeFlags.MonitorActive = 1;  // disables New and Open
         client_.trace.clear();
         Key(c.key, ui::KEYMOD_CTRL);
@@ -304,6 +304,7 @@ protected:
         DocumentState.DocOpen = DocumentState.DocModified = 1;
         ASSERT_TRUE(client_.SetTimer(ui::PollTimer, 400));
         client_.PollTimerArmed = 1;
+        ASSERT_TRUE(PtyLine::OpenOn(client_));
     }
     void Answer(int button) {
         ui::test::AnswerMessageBox([this, button](const ui::test::MessageBoxSeen& box) {
@@ -311,6 +312,7 @@ protected:
             return button;
         });
     }
+    PtyLine line_;
     RecordingChild editor_;
     ui::test::MessageBoxSeen seen_;
 };
@@ -325,7 +327,7 @@ TEST_F(Closing, NoClosesWithoutSaving) {
     EXPECT_EQ(editor_.closes, 1);
     EXPECT_EQ(client_.PollTimerArmed, 0);
     EXPECT_FALSE(client_.KillTimer(ui::PollTimer));  // already killed
-    EXPECT_EQ(LinkState().closes, 1);
+    EXPECT_FALSE(line_.HeldOpen());
     EXPECT_EQ(ModeFlags.PollSuspended, 1);
     EXPECT_EQ(ui::test::Beeps(), std::vector<unsigned>{ui::MB_ICONEXCLAMATION});
 }
@@ -335,7 +337,7 @@ TEST_F(Closing, CancelKeepsTheProgramOpen) {
     EXPECT_FALSE(client_.CanClose());
     EXPECT_EQ(editor_.closes, 0);
     EXPECT_EQ(client_.PollTimerArmed, 1);
-    EXPECT_EQ(LinkState().closes, 0);
+    EXPECT_TRUE(line_.HeldOpen());
     EXPECT_EQ(ModeFlags.PollSuspended, 1);  // stays set also when refused
 }
 
@@ -359,7 +361,7 @@ TEST_F(Closing, YesWithAFailedSaveKeepsTheDocument) {
     EXPECT_EQ(Ladder.LadderCells[1], 'I');
     EXPECT_EQ(editor_.closes, 0);
     EXPECT_EQ(client_.PollTimerArmed, 1);
-    EXPECT_EQ(LinkState().closes, 0);
+    EXPECT_TRUE(line_.HeldOpen());
 }
 
 TEST_F(Closing, YesWithACoilUsedTwiceKeepsTheProgramOpen) {

@@ -119,22 +119,28 @@ TEST_F(FrameTest, ExitClosesTheFrameUnlessTheSaveQuestionIsCancelled) {
     shelltest::Command(Client(), 108);
     EXPECT_TRUE(Frame().IsWindow());
     EXPECT_EQ(ui::test::MessageBoxesShown().size(), 1u);
+    shelltest::PtyLine line;
+    ASSERT_TRUE(shelltest::PtyLine::OpenOn(Client()));
     DocumentState.DocModified = 0;
+    EXPECT_TRUE(line.HeldOpen());
     shelltest::Command(Client(), 108);
     EXPECT_FALSE(Frame().IsWindow());
-    EXPECT_EQ(shelltest::LinkState().closes, 1);
+    EXPECT_FALSE(line.HeldOpen());
 }
 
 TEST_F(FrameTest, StartValuesAreSet) {
     DocumentState.ModelCode = 401;
     ModeFlags.FrequencyLimitsCurrent[0] = 1;
     DocumentState.DocOpen = 1;
+    Connection.PortSettings.BaudRate = 9600;
+    Connection.DriveVersion = 5;
     Start();
     EXPECT_EQ(DocumentState.ModelCode, 1205);
     EXPECT_EQ(DocumentState.DocOpen, 0);
     EXPECT_EQ(Params.SelectedParamCount, 156);
     EXPECT_EQ(ModeFlags.FrequencyLimitsCurrent[0], 65000);
-    EXPECT_EQ(shelltest::LinkState().startValues, 1);
+    EXPECT_EQ(Connection.PortSettings.BaudRate, 38400);
+    EXPECT_EQ(Connection.DriveVersion, 12);
     EXPECT_EQ(std::filesystem::path(ShellState.WorkingDirectory), std::filesystem::current_path());
     EXPECT_EQ(std::string(Client().ExceptionTexts[0]), Gbk(u8"错误"));
     EXPECT_EQ(std::string(Client().ExceptionTexts[5]), Gbk(u8"写入模式错误!"));

@@ -13,7 +13,6 @@
 namespace {
 
 using shelltest::DocumentTest;
-using shelltest::LinkState;
 
 std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
 
@@ -206,7 +205,7 @@ TEST_F(Views, MenusShowTheStateWhenOpened) {
         DocumentState.DocIsLadder = s.ladder;
         DocumentState.DocIsCompare = s.compare;
         DocumentState.DocModified = 0;
-        LinkState().connected = s.connected;
+        Connection.Connected = s.connected;
         ModeFlags.MonitorActive = s.monitoring;
         ModeFlags.LadderRunning = s.running;
         ModeFlags.PlcRunShown = s.plcRun;

@@ -1,0 +1,458 @@
+// drive_commands.cpp - the client's drive commands: connect and disconnect,
+// read, write, the drive password and the clear of the drive's ladder. The
+// transfers are comm/'s and the windows comm/gui/'s; here stand the steps
+// that touch the frame and the document.
+#include <cstdio>
+#include <cstring>
+
+#include "comm/gui/comm_dialog.h"
+#include "comm/gui/failure_report.h"
+#include "comm/gui/password_dialogs.h"
+#include "comm/gui/progress_dialog.h"
+#include "comm/gui/read_dialog.h"
+#include "comm/gui/write_dialog.h"
+#include "comm/station_list.h"
+#include "comm/transfers.h"
+#include "doc/channels.h"
+#include "doc/mode_flags.h"
+#include "doc/records.h"
+#include "gui/modules.h"
+#include "ladder/sim_state.h"
+#include "params/gui/station_dialog.h"
+#include "shell/client.h"
+#include "shell/frame.h"
+#include "text/gbk.h"
+#include "ui/dialog.h"
+#include "ui/message_box.h"
+#include "ui/module.h"
+
+namespace {
+
+constexpr int kStringLadderStopped = 1001;
+constexpr int kStringLadderRunning = 1018;
+constexpr int kStringNoStation = 1039;
+constexpr int kStringOfflineEdit = 1048;
+constexpr int kStringOnlineEdit = 1049;
+constexpr int kStringOld311 = 1052;
+constexpr int kStringNew311 = 1053;
+constexpr int kStringInfoCaption = 1003;
+constexpr int kStringWrongPassword = 3009;
+constexpr int kStringPasswordCaption = 1011;
+constexpr int kStringModelMismatch = 3010;
+constexpr int kCodeModel = 1500;  // 15-00, the drive's model code
+
+// Sets PollSuspended while a modal dialog of a command is up.
+template <class D>
+int RunModal(D& dialog) {
+    ModeFlags.PollSuspended = 1;
+    const int result = dialog.Execute();
+    ModeFlags.PollSuspended = 0;
+    return result;
+}
+
+void ShowText(ui::TextGadget* gadget, int stringId) { SetStatusText(gadget, ResModule().LoadString(stringId).c_str()); }
+
+void ShowVersion(int version) {
+    SetStatusText(StatusGadgets.VersionGadget, ui::Text::FromUtf8(VersionText(version)).ToCp936().c_str());
+}
+
+void ShowEditMode() { ShowText(StatusGadgets.EditModeGadget, ModeFlags.OnlineEdit ? kStringOnlineEdit : kStringOfflineEdit); }
+
+// The port-open failure as its step words it.
+void ReportPortFailure(ui::Window* parent, const PortOpenResult& r) {
+    if (r.fixedText) {
+        ui::MessageBox(parent, r.fixedText, r.fixedCaption ? r.fixedCaption : "", ui::MB_OK);
+        return;
+    }
+    char format[120];
+    ResModule().LoadString(r.textId, format, sizeof format);
+    char text[160];
+    std::snprintf(text, sizeof text, format, r.portNumber);
+    ModeFlags.PollSuspended = 1;
+    ui::MessageBox(parent, text, ResModule().LoadString(r.captionId), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    ModeFlags.PollSuspended = 0;
+}
+
+// Wipes a password number when its command ends, however it ends, and the
+// frames that carried it.
+struct PasswordScope {
+    int numbers[3] = {};
+    ~PasswordScope() {
+        for (int& n : numbers) WipeNumber(n);
+        WipeLinkFrames();
+    }
+};
+
+// The document's new name after a read changed its kind: the base name
+// without its four-character extension, with `extension`. A name of four
+// characters or fewer leaves an empty base name. The file of the old name is
+// not this document's any more, so a Save asks for a name.
+void RenameDocument(const char* extension) {
+    DocumentStateRecord& doc = DocumentState;
+    const std::size_t length = std::strlen(doc.DocFileName);
+    char base[sizeof doc.DocBaseName] = {};
+    if (length > 4) CopyGbkText(base, std::string_view(doc.DocFileName, length - 4));
+    CopyGbkText(doc.DocBaseName, base);
+    char name[sizeof doc.DocFileName];
+    std::snprintf(name, sizeof name, "%s%s", base, extension);
+    CopyGbkText(doc.DocFileName, name);
+    doc.DocUntitled = 1;
+    doc.KeepDocumentData = 0;
+    SetStatusText(StatusGadgets.FileNameGadget, doc.DocFileName);
+}
+
+}  // namespace
+
+void MyEditClient::ShowStation() {
+    char text[40];
+    std::snprintf(text, sizeof text, "%s   %03d", ConnectingText, Connection.CurrentStation);
+    SetStatusText(StatusGadgets.StationGadget, text);
+}
+
+// ---- connect -------------------------------------------------------------------
+
+void MyEditClient::CmConnect() {
+    CloseFindIfOpen();
+    if (ModeFlags.Simulating) {
+        ui::MessageBeep(ui::MB_ICONEXCLAMATION);
+        RunNotice(this, kDialogSimulating);
+        return;
+    }
+    COMMDialog dialog(this, ResModule());
+    const int result = RunModal(dialog);
+    if (result == kCommDisconnect) {
+        Disconnect();
+        return;
+    }
+    if (result != ui::IDOK || Connection.Connected) return;
+    ConnectStations();
+}
+
+void MyEditClient::ConnectStations() {
+    ui::Dialog wait(this, kDialogWaiting, ResModule());
+    if (wait.Create()) wait.UpdateWindow();
+    const PortOpenResult opened = pg_->Open(Connection.PortSettings);
+    if (!opened.ok) {
+        wait.Destroy(ui::IDCANCEL);
+        ReportPortFailure(this, opened);
+        return;
+    }
+    auto fail = [&](LinkOutcome outcome) {
+        pg_->Close();
+        Connection.Connected = 0;
+        wait.Destroy(ui::IDCANCEL);
+        ReportFailure(this, outcome, true);
+    };
+
+    TransferWindow transfer(this);
+    TransferHooks hooks = transfer.Hooks();
+    StationListRecord& list = Connection.StationList;
+    if (list.StationCount != 1) {
+        int first = 0;
+        const TransferResult scan = ScanStations(*pg_, list, hooks, first);
+        transfer.CloseProgress();
+        if (scan.end == TransferEnd::Cancelled) {
+            // Stopped by the user: nothing to report.
+            pg_->Close();
+            Connection.Connected = 0;
+            return;
+        }
+        if (first == 0) return fail(LinkOutcome::Timeout);
+        Connection.CurrentStation = uint8_t(first);
+    } else {
+        Connection.CurrentStation = uint8_t(list.StationNumbers[1]);
+        int run = 0, version = 0, model = 0;
+        LinkOutcome outcome = ReadOneWord(*pg_, &CommPg::ReadPlcRunState, run);
+        if (outcome != LinkOutcome::Good) return fail(outcome);
+        hooks.CarryOn();
+        outcome = ReadOneWord(*pg_, &CommPg::ReadVersion, version);
+        if (outcome != LinkOutcome::Good) return fail(outcome);
+        hooks.CarryOn();
+        outcome = ReadOneWord(*pg_, &CommPg::ReadModelCode, model);
+        if (outcome != LinkOutcome::Good) return fail(outcome);
+        // The run state is the last hex digit of the word.
+        ModeFlags.PlcRunShown = (run & 0xF) != 0;
+        Connection.DriveVersion = version;
+        ShowVersion(version);
+        DocumentState.ModelCode = model;
+        ShowModelName();
+        ShowText(StatusGadgets.LadderStateGadget, ModeFlags.PlcRunShown ? kStringLadderRunning : kStringLadderStopped);
+    }
+    Connection.Connected = 1;
+    wait.Destroy(ui::IDOK);
+    ShowStation();
+}
+
+void MyEditClient::Disconnect() {
+    pg_->Close();
+    Connection.Connected = 0;
+    StopMonitorState();
+    ModeFlags.SingleMonitorOpen = ModeFlags.MultiMonitorOpen = 0;
+    if (!ModeFlags.Simulating) {
+        ModeFlags.PlcRunShown = ModeFlags.LadderRunning = 0;
+        ShowText(StatusGadgets.LadderStateGadget, kStringLadderStopped);
+    }
+    ShowText(StatusGadgets.StationGadget, kStringNoStation);
+    SetStatusText(StatusGadgets.VersionGadget, ui::Text(u8"版本: x.xx").ToCp936().c_str());
+    ModeFlags.OnlineEdit = 0;
+    ShowEditMode();
+    ModeFlags.PollSuspended = ModeFlags.CommErrorShown = 0;
+}
+
+void MyEditClient::StopMonitorState() {
+    if (!ModeFlags.MonitorActive) return;
+    ModeFlags.MonitorActive = ModeFlags.LadderRunning = ModeFlags.PollSuspended = ModeFlags.CommErrorShown = 0;
+    ClearSimulationState();
+    SendEditor(EditorCmdRepaint);
+    const std::pair<uint8_t, unsigned> tools[] = {{ModeFlags.SimInToolOpen, EditorCmdHideInputTool},
+                                                  {ModeFlags.StatusPanelOpen, EditorCmdHideStatusPanel},
+                                                  {ModeFlags.SimAnaInToolOpen, EditorCmdHideAnalogTool},
+                                                  {ModeFlags.SimEncToolOpen, EditorCmdHideEncoderTool}};
+    for (const auto& [open, hide] : tools)
+        if (open) SendEditor(hide);
+}
+
+// ---- read ------------------------------------------------------------------------
+
+void MyEditClient::CmRead() {
+    SendPreview(PreviewCmdClose);
+    CloseFindIfOpen();
+    if (!Connection.Connected) {
+        ReportNotConnected(this);
+        return;
+    }
+    DocumentStateRecord& doc = DocumentState;
+    const uint8_t entryLadder = doc.DocIsLadder;
+    // An early end leaves the kind the document and its view have.
+    auto abort = [&] {
+        Connection.ReadAborted = 1;
+        doc.DocIsLadder = entryLadder;
+    };
+    if (!ReadStaging.CompareRead && !ModeFlags.MonitorActive) {
+        ReadDialog dialog(this, ResModule());
+        if (RunModal(dialog) != ui::IDOK) {
+            Connection.ReadAborted = 1;
+            return;
+        }
+        Connection.CurrentStation = uint8_t(dialog.Station);
+        ShowStation();
+        ShowEditMode();
+    }
+    const bool ladder = doc.DocIsLadder;
+
+    TransferWindow transfer(this);
+    TransferHooks hooks = transfer.Hooks();
+    hooks.KeepOld311 = [&] {
+        return InfoBox(this, kStringOld311, kStringInfoCaption, ui::MB_YESNO) == ui::IDYES;
+    };
+    auto fail = [&](LinkOutcome outcome) {
+        transfer.CloseProgress();
+        ReportFailure(this, outcome, true);
+        abort();
+    };
+
+    if (ladder) {
+        PasswordScope secret;
+        int& password = secret.numbers[0];
+        const LinkOutcome outcome = ReadPassword(*pg_, password);
+        if (outcome != LinkOutcome::Good) return fail(outcome);
+        if (password != 0) {
+            PASSDialog ask(this, kPasswordDialogId, ResModule());
+            if (RunModal(ask) != ui::IDOK) return abort();
+            secret.numbers[1] = ask.Password;
+            if (secret.numbers[1] != password) {
+                InfoBox(this, kStringWrongPassword, kStringPasswordCaption);
+                return abort();
+            }
+        }
+    }
+    int version = 0, model = 0;
+    LinkOutcome outcome = ReadOneWord(*pg_, &CommPg::ReadVersion, version);
+    if (outcome != LinkOutcome::Good) return fail(outcome);
+    ShowVersion(version);
+    outcome = ReadOneWord(*pg_, &CommPg::ReadModelCode, model);
+    if (outcome != LinkOutcome::Good) return fail(outcome);
+    doc.ModelCode = model;
+    ShowModelName();
+
+    const TransferResult read = ladder ? ReadProgram(*pg_, ReadStaging, Connection.DriveVersion, hooks)
+                                       : ReadParameters(*pg_, ReadStaging, Connection.DriveVersion, hooks);
+    if (read.end == TransferEnd::Failed) return fail(read.outcome);
+    if (read.end == TransferEnd::Cancelled) return abort();
+    transfer.CloseProgress();
+
+    if (!ladder) {
+        if (!doc.DocOpen) {
+            InitNewDocument();
+        } else if (entryLadder) {
+            doc.DocIsLadder = 1;
+            ShowParameterView();
+            // A coil used twice keeps the ladder view: the read ends there.
+            if (doc.DocIsLadder) return abort();
+            RenameDocument(".orv");
+        }
+        SendEditor(EditorCmdParamListReset);
+        for (int g = 0; g < kParamGroups; ++g)
+            for (int i = 0; i < kParamsPerGroup; ++i) Params.ParameterTable[g][i].Value = ReadStaging.StagedParamValues[g][i];
+    } else {
+        if (!doc.DocOpen) {
+            InitNewDocument();
+        } else if (!entryLadder) {
+            doc.DocIsLadder = 0;
+            ShowLadderView();
+            RenameDocument(".plc");
+        }
+        doc.DocIsCompare = 0;
+        CopyStagedProgram(ReadStaging);
+    }
+    doc.DocModified = 1;
+    SendEditor(EditorCmdReadDone);
+}
+
+// ---- write -------------------------------------------------------------------------
+
+void MyEditClient::CmWrite() {
+    CloseFindIfOpen();
+    if (!Connection.Connected) {
+        ReportNotConnected(this);
+        return;
+    }
+    const DocumentStateRecord& doc = DocumentState;
+    if (doc.DocIsLadder && CheckCoilDuplicates()) return;
+    {
+        WriteDialog dialog(this, ResModule());
+        if (RunModal(dialog) != ui::IDOK) return;
+    }
+    const StationListRecord list = Connection.StationList;
+    const int count = list.StationCount;
+    bool warned = false;
+    TransferWindow transfer(this);
+    TransferHooks hooks = transfer.Hooks();
+    hooks.WarnNew311 = [&] { InfoBox(this, kStringNew311, kStringInfoCaption); };
+
+    // A parameter write's failure at one station of several may go on with
+    // the next: true to go on.
+    auto goOn = [&](LinkOutcome outcome) {
+        transfer.CloseProgress();
+        if (outcome == LinkOutcome::Timeout) {
+            ui::MessageBeep(ui::MB_ICONEXCLAMATION);
+            if (count == 1) return RunNotice(this, kDialogTimeout), false;
+            return RunNotice(this, kDialogTimeoutNext) == ui::IDOK;
+        }
+        if (outcome != LinkOutcome::Exception) {
+            ReportFailure(this, outcome, true);
+            return false;
+        }
+        ReportFailure(this, outcome, false);
+        return count != 1 && RunNotice(this, kDialogNext) == ui::IDOK;
+    };
+
+    // Separators alone make one pass to station 0, the broadcast.
+    for (int k = count ? 1 : 0; k <= count; ++k) {
+        Connection.CurrentStation = uint8_t(count ? list.StationNumbers[k] : 0);
+        ShowStation();
+        if (count == 1) {
+            int version = 0;
+            const LinkOutcome outcome = ReadOneWord(*pg_, &CommPg::ReadVersion, version);
+            if (outcome != LinkOutcome::Good) return ReportFailure(this, outcome, true);
+            Connection.DriveVersion = version;
+            ShowVersion(version);
+        }
+        if (doc.DocIsLadder) {
+            const TransferResult written = WriteProgram(*pg_, Connection.DriveVersion, hooks);
+            if (written.end == TransferEnd::Failed) {
+                transfer.CloseProgress();
+                ReportFailure(this, written.outcome, true);
+            }
+            if (!written.Done()) return;
+            continue;
+        }
+        if (doc.DocIsCompare) continue;
+        // A broadcast gets no reply to a read: there is no model to check.
+        if (Connection.CurrentStation != 0) {
+            int model = 0;
+            const LinkOutcome outcome = ReadOneWord(*pg_, &CommPg::ReadModelCode, model);
+            if (outcome != LinkOutcome::Good) {
+                if (goOn(outcome)) continue;
+                return;
+            }
+            if (model != Params.ParameterTable[kCodeModel / 100][kCodeModel % 100].Value) {
+                ui::MessageBeep(ui::MB_ICONEXCLAMATION);
+                InfoBox(this, kStringModelMismatch, kStringErrorCaption);
+                if (count != 1 && RunNotice(this, kDialogNext) == ui::IDOK) continue;
+                return;
+            }
+        }
+        const TransferResult written = WriteParameters(*pg_, Connection.DriveVersion, warned, hooks);
+        if (written.end == TransferEnd::Cancelled) return;
+        if (written.end == TransferEnd::Failed && !goOn(written.outcome)) return;
+    }
+}
+
+// ---- password and clear --------------------------------------------------------------
+
+bool MyEditClient::ChoosePasswordStation(int mode) {
+    if (!Connection.Connected) {
+        ReportNotConnected(this);
+        return false;
+    }
+    CompINVDef dialog(this, kSelectStationDialogId, mode, ResModule());
+    if (RunModal(dialog) != ui::IDOK) return false;
+    Connection.CurrentStation = uint8_t(dialog.Station);
+    ShowStation();
+    return true;
+}
+
+void MyEditClient::CmPasswordSet() {
+    if (!ChoosePasswordStation(kStationModeSetPassword)) return;
+    PasswordScope secret;
+    int& current = secret.numbers[0];
+    int& next = secret.numbers[1];
+    LinkOutcome outcome = ReadPassword(*pg_, current);
+    if (outcome != LinkOutcome::Good) return ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);
+    if (current == 0) {
+        PASSDialog ask(this, kPasswordDialogId, ResModule());
+        if (RunModal(ask) != ui::IDOK) return;
+        next = ask.Password;
+    } else {
+        WRITEPASSDialog change(this, kChangePasswordDialogId, current, ResModule());
+        if (RunModal(change) != ui::IDOK) return;
+        next = change.NewPassword;
+        PASSDialog confirm(this, kConfirmPasswordDialogId, ResModule());
+        if (RunModal(confirm) != ui::IDOK) return;
+        secret.numbers[2] = confirm.Password;
+        if (secret.numbers[2] != next) {
+            InfoBox(this, kStringWrongPassword, kStringPasswordCaption);
+            return;
+        }
+    }
+    outcome = WritePassword(*pg_, next);
+    if (outcome != LinkOutcome::Good) ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);
+}
+
+void MyEditClient::CmPasswordClear() {
+    if (!ChoosePasswordStation(kStationModeClearPassword)) return;
+    PasswordScope secret;
+    int& current = secret.numbers[0];
+    LinkOutcome outcome = ReadPassword(*pg_, current);
+    if (outcome != LinkOutcome::Good) return ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);
+    if (current == 0) return;
+    PASSDialog ask(this, kPasswordDialogId, ResModule());
+    if (RunModal(ask) != ui::IDOK) return;
+    secret.numbers[1] = ask.Password;
+    if (secret.numbers[1] != current) {
+        InfoBox(this, kStringWrongPassword, kStringPasswordCaption);
+        return;
+    }
+    outcome = WritePassword(*pg_, 0);
+    if (outcome != LinkOutcome::Good) ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);
+}
+
+void MyEditClient::CmClearLadder() {
+    if (!Connection.Connected) {
+        ReportNotConnected(this);
+        return;
+    }
+    const LinkOutcome outcome = ClearDriveLadder(*pg_);
+    if (outcome != LinkOutcome::Good) ReportFailure(this, outcome, true);
+}
