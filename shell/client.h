@@ -134,7 +134,8 @@ public:
     // Stops a running simulation, telling the user first.
     void StopSimulationFirst();
     // Comparisons.
-    virtual void CmCompareDriveDefault() {}
+    // The drive's parameters against the defaults of its model (compare_commands.cpp).
+    virtual void CmCompareDriveDefault();
     virtual void CmCompareFiles();
     virtual void CmCompareFileDefault();
     // Monitoring and drive control.

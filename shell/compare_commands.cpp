@@ -3,18 +3,30 @@
 #include <cstdint>
 #include <cstring>
 
+#include <cstdio>
+
+#include "comm/gui/failure_report.h"
+#include "comm/records.h"
+#include "comm/transfers.h"
+#include "doc/channels.h"
+#include "doc/compare_flags.h"
 #include "doc/records.h"
 #include "gui/modules.h"
 #include "params/gui/compare_dialogs.h"
 #include "params/gui/station_desc_dialog.h"
+#include "params/gui/station_dialog.h"
 #include "shell/client.h"
+#include "shell/frame.h"
+#include "shell/poll_pause.h"
 #include "text/gbk.h"
 #include "ui/messages.h"
+#include "ui/module.h"
 
 namespace {
 
 constexpr int kTextDropDocument = 1004;   // the question before a modified document is replaced
 constexpr int kCaptionDropDocument = 1005;
+constexpr int kTextStation = 1047;  // "站号", the drive's set is named after its station
 
 }  // namespace
 
@@ -37,6 +49,73 @@ void MyEditClient::CompareChosenFiles(const CompareFilesDialog& chosen, int kind
     if (LoadCompareFiles()) return;
     Comparison = kept;
     DocumentState.FiftyHz = keptFiftyHz;
+}
+
+// The drive's values against the defaults of its model and the chosen mains
+// frequency. The document is replaced only after the read succeeded; a read
+// that failed has reported itself and leaves the document as it was.
+void MyEditClient::CmCompareDriveDefault() {
+    if (!Connected()) {
+        ReportNotConnected(this);
+        return;
+    }
+    CompINVDef dialog(this, kCompareStationDialogId, ResModule());
+    dialog.FiftyHzFlag = DocumentState.FiftyHz;
+    {
+        PollPause pause;
+        if (dialog.Execute() != ui::IDOK) return;
+    }
+    if (!AskToSave(kTextDropDocument, kCaptionDropDocument)) return;
+    StopSimulationFirst();
+    DocumentStateRecord& doc = DocumentState;
+    doc.FiftyHz = dialog.FiftyHzFlag;
+    Connection.CurrentStation = static_cast<uint8_t>(dialog.Station);
+    ShowStation();
+
+    const uint8_t wasLadder = doc.DocIsLadder;
+    const uint8_t wasCompare = doc.DocIsCompare;
+    doc.DocIsLadder = doc.DocIsCompare = 0;
+    ReadStaging.CompareRead = 1;
+    Connection.ReadAborted = 0;
+    CmRead();
+    ReadStaging.CompareRead = 0;
+    if (Link.ReplyTimeout || Link.ReplyException || Connection.ReadAborted || Link.ReplyBad) {
+        doc.DocIsLadder = wasLadder;
+        doc.DocIsCompare = wasCompare;
+        return;
+    }
+
+    Comparison.CompareKind = kCompareDriveDefault;
+    char format[20];
+    ResModule().LoadString(kTextStation, format, sizeof format);
+    std::snprintf(Comparison.CompareSetNames[0], sizeof Comparison.CompareSetNames[0], "%s_%03d", format,
+                  Connection.CurrentStation);
+    if (doc.DocOpen) {
+        doc.DocIsLadder = 1;
+        ShowParameterView();
+        // A ladder with a coil used twice keeps its view (the switch said
+        // why): the comparison ends there rather than show in a ladder's place.
+        if (doc.DocIsLadder) {
+            doc.DocIsCompare = wasCompare;
+            return;
+        }
+    } else {
+        InitNewDocument();
+    }
+    for (int g = 0; g < kParamGroups; ++g)
+        for (int i = 0; i < kParamsPerGroup; ++i) Params.ParameterTable[g][i].Value = ReadStaging.StagedParamValues[g][i];
+    doc.DocIsLadder = 0;
+    doc.DocIsCompare = 1;
+    FlagDifferingParameters(kCompareDriveDefault, Comparison.ValueSetPresent);
+
+    doc.KeepDocumentData = 0;
+    CopyGbkText(doc.DocFileName, "None.cmp");
+    SetStatusText(StatusGadgets.FileNameGadget, doc.DocFileName);
+    SetStatusText(StatusGadgets.ModelGadget, ModelFieldText(0).c_str());
+    doc.DocModified = 1;
+    doc.DocUntitled = 1;
+    SendEditor(EditorCmdEnterView);
+    SendPreview(PreviewCmdRelayout);
 }
 
 void MyEditClient::CmCompareFiles() {
