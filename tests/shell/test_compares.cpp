@@ -109,22 +109,36 @@ TEST_F(Compares, CancelChangesNothing) {
 }
 
 // The open document may itself be a comparison: its sets stay as they were
-// when a chosen file cannot be read.
+// when a chosen file cannot be read, because it is gone or is no parameter file.
 TEST_F(Compares, AFileThatCannotBeReadLeavesTheComparisonRecords) {
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: the file is gone after it was chosen
+        int message;
+    } cases[] = {
+        {"missing", "", 1010},
+        {"foreign", "#!/bin/sh\necho not a parameter file\n", 1015},
+    };
     StartWithDocument(false);
-    Comparison.CompareKind = kCompareFileFile;
-    std::strcpy(Comparison.CompareSetNames[0], "shown.orv");
-    DocumentState.FiftyHz = 0;
-    AnswerBoxes({ui::IDOK});
-    ChooseFiles(kCompareFileDefaultsDialogId, {dir_ + "/gone.orv"}, [](ui::Dialog& d) {
-        ui::ComboBox(d, kCompareFrequencyCombo).Choose(0);
-    });
-    Run(CM_COMPAREFILEDEFAULT);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{Box(1010, 1011)});
-    EXPECT_EQ(Comparison.CompareKind, kCompareFileFile);
-    EXPECT_STREQ(Comparison.CompareSetNames[0], "shown.orv");
-    EXPECT_EQ(DocumentState.FiftyHz, 0);
-    EXPECT_EQ(DocumentState.DocIsCompare, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::test::Reset();
+        Comparison.CompareKind = kCompareFileFile;
+        std::strcpy(Comparison.CompareSetNames[0], "shown.orv");
+        DocumentState.FiftyHz = 0;
+        const std::string path = c.bytes.empty() ? dir_ + "/gone.orv" : scratch_.put("foreign.orv", c.bytes);
+        AnswerBoxes({ui::IDOK});
+        ChooseFiles(kCompareFileDefaultsDialogId, {path}, [](ui::Dialog& d) {
+            ui::ComboBox(d, kCompareFrequencyCombo).Choose(0);
+        });
+        Run(CM_COMPAREFILEDEFAULT);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{Box(c.message, 1011)});
+        EXPECT_EQ(Comparison.CompareKind, kCompareFileFile);
+        EXPECT_STREQ(Comparison.CompareSetNames[0], "shown.orv");
+        EXPECT_EQ(DocumentState.FiftyHz, 0);
+        EXPECT_EQ(DocumentState.DocIsCompare, 0);
+        EXPECT_FALSE(EnteredView());
+    }
 }
 
 TEST_F(Compares, AModifiedDocumentIsAskedForAfterTheDialog) {
