@@ -5,6 +5,8 @@
 
 ModeFlagsRecord ModeFlags;
 PrintOptionsRecord PrintOptions;
+OnlineParamEditRecord OnlineParamEdit;
+char OnlineParamText[10];
 
 void ResetModeFlags() {
     std::memset(&ModeFlags, 0, sizeof ModeFlags);
@@ -14,4 +16,6 @@ void ResetModeFlags() {
     ModeFlags.FrequencyLimitsCurrent[0] = 65000;
     ModeFlags.FrequencyLimitsCurrent[1] = 0;
     PrintOptions = {};
+    OnlineParamEdit = {};
+    std::memset(OnlineParamText, 0, sizeof OnlineParamText);
 }

@@ -48,6 +48,17 @@ struct ModeFlagsRecord {
 };
 extern ModeFlagsRecord ModeFlags;
 
+// A parameter value edited while the drive takes edits at once: what the
+// editor hands the on-line parameter write (ClientRequest 14).
+struct OnlineParamEditRecord {
+    int EditGroup;
+    int EditIndex;
+    int EditRow;       // the list row of the parameter view
+    int32_t EditValue;
+};
+extern OnlineParamEditRecord OnlineParamEdit;
+extern char OnlineParamText[10];  // the value as the dialog showed it, with its NUL
+
 // The display rows (1-based, inclusive) that the print and the preview cover.
 struct PrintOptionsRecord {
     int PrintFromRow;
@@ -56,5 +67,5 @@ struct PrintOptionsRecord {
 extern PrintOptionsRecord PrintOptions;
 
 // Everything back to 0, the three view flags to 1, the frequency limits to
-// 65000 and 0, the print options to 0.
+// 65000 and 0, the print options and the on-line parameter edit to 0.
 void ResetModeFlags();

@@ -121,7 +121,7 @@ public:
     virtual void CmPrint() {}
     virtual void CmStationDesc();
     virtual void CmClearProgram();
-    virtual void CmSymbolList() {}
+    virtual void CmSymbolList();
     virtual void CmClearComments();
     virtual void CmClearLadder();
     // A coil of T, C, G, H or F used twice: shows the list and returns 1.

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "doc/records.h"
+#include "ladder/gui/edit_state.h"
 #include "ladder/gui/tool_dialog.h"
 #include "ladder/gui/view_state.h"
 #include "ui/dc.h"
@@ -141,6 +142,42 @@ public:
     void CeMark(ui::CommandEnabler& ce);
     void CeCutCopy(ui::CommandEnabler& ce);
     void CePaste(ui::CommandEnabler& ce);
+    // Line and comment-row edits at the cursor's display row (or `row`);
+    // the insertions return false when they were refused.
+    bool InsertLine();
+    void DeleteCursorLine();
+    void DeleteLine(int row, bool noQuestion);
+    bool InsertCommentRow(uint8_t comment);
+    void RemoveCommentRow(uint8_t comment);
+    void RemoveCommentRowAt(int row, uint8_t comment);
+    // The key and mouse edits they share.
+    void EraseLeft();
+    void EditContact(int cell, char letter, int number, bool notFlag);
+    void EditContactAtCursor();
+    void EditCoil(bool keepExisting, char letter, int number);
+    // The cursor's display row, and its program line (-1: a comment row or
+    // a row past the rows in use).
+    int CursorDisplayRow() const;
+    int CursorLine() const;
+    // The parts of the keys and the mouse: Space, Delete and the link toggle
+    // at the cursor, the comment dialog for a row (true on OK) and a new
+    // comment row with it, a parameter's value dialog for a list row.
+    void SpaceAtCursor();
+    void DeleteAtCursor();
+    void ToggleLink(int line, int cell);
+    bool EditCommentRow(int row);
+    void NewCommentRow();
+    void HandleParamKey(unsigned key);
+    void EditParameter(int listRow);
+    // The hit tests of a point (they set the mouse cursor); true where a
+    // click may act. The selected tool at the cursor.
+    bool HitTest(ui::Point p);
+    bool ParamHitTest(ui::Point p);
+    void ApplyTool();
+    // Program cursor `id` (1..36) of the program's own resources, 0 the arrow.
+    void SetMouseCursor(int id);
+    EditorClipboard Clip;
+    FindWalk Walk;
 
     // ---- tool windows ----------------------------------------------------------------
     // Replaces the maker of a slot (the status panel's comes from above).

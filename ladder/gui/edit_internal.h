@@ -1,0 +1,39 @@
+// edit_internal.h - helpers the editing files of the editor share.
+#pragma once
+
+#include "doc/mode_flags.h"
+
+class MyEditChild;
+
+namespace editing {
+
+// Editing is refused while the ladder runs or is monitored.
+inline bool Running() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
+
+// Holds the 400 ms poll while a button handler (and the dialogs it opens)
+// runs.
+struct PollHold {
+    PollHold() { ModeFlags.PollSuspended = 1; }
+    ~PollHold() { ModeFlags.PollSuspended = 0; }
+    PollHold(const PollHold&) = delete;
+    PollHold& operator=(const PollHold&) = delete;
+};
+
+// After the rows in use changed: the page's top row back within
+// 0 .. max(0, T - R), and the cursor on its own display row (or the last row
+// in use) on a row of the page.
+void KeepCursorInRows();
+
+// The per-letter memories: LastNot is kept in the order I Q M T C F G D H,
+// LastNumber in I Q M T C F G H; -1 for a letter without one.
+int NotIndex(char letter);
+int NumberIndex(char letter);
+int LastNumberOf(const MyEditChild& e, char letter);
+bool LastNotOf(const MyEditChild& e, char letter);
+
+// The parameter code of a list row, -1 for a row past the list.
+int ParameterCodeOfRow(int listRow);
+// The row names a parameter whose value may be edited.
+bool ParameterEditable(int listRow);
+
+}  // namespace editing

@@ -1,0 +1,16 @@
+// symbol_list_command.cpp - the device-label command: the labels dialog run
+// over the document's records, the preview drawn again after a change.
+#include "doc/channels.h"
+#include "gui/modules.h"
+#include "ladder/gui/symbol_list.h"
+#include "shell/client.h"
+#include "shell/poll_pause.h"
+
+void MyEditClient::CmSymbolList() {
+    CloseFindIfOpen();
+    PollPause pause;
+    SymbolList dialog(this, kSymbolListId, ResModule());
+    if (dialog.Execute() != ui::IDOK) return;
+    DocumentState.DocModified = 1;
+    SendPreview(PreviewCmdRedraw);
+}
