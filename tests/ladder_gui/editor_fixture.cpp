@@ -3,6 +3,7 @@
 
 namespace editortest {
 
-UI_DEFINE_RESPONSE_TABLE(RecordingClient, ui::MdiClient, ui::OnMessage<&RecordingClient::EvUser>(ui::WM_USER));
+UI_DEFINE_RESPONSE_TABLE(RecordingClient, ui::MdiClient, ui::OnMessage<&RecordingClient::EvUser>(ui::WM_USER),
+    ui::OnKeyDown<&RecordingClient::EvKeyDown>(), ui::OnKeyUp<&RecordingClient::EvKeyUp>());
 
 }  // namespace editortest

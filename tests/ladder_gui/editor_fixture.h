@@ -30,6 +30,14 @@ public:
         if (mark == kClientMark) requests.push_back(static_cast<unsigned>(code));
         return 0;
     }
+    // Keys reach the editor as the program's client hands them on.
+    void EvKeyDown(unsigned key, unsigned keyMods) { ForwardKey(key, keyMods, EditorCmdKeyDown); }
+    void EvKeyUp(unsigned key, unsigned keyMods) { ForwardKey(key, keyMods, EditorCmdKeyUp); }
+    static void ForwardKey(unsigned key, unsigned keyMods, unsigned code) {
+        KeyCode = key;
+        KeyMods = keyMods;
+        ui::SendNotify(WindowHandles.ActiveChildHwnd, ui::WM_USER, code, kEditorMark);
+    }
     UI_DECLARE_RESPONSE_TABLE();
 };
 

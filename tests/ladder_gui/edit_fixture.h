@@ -1,0 +1,101 @@
+// edit_fixture.h - what the editing suites share: the editor of a new ladder
+// document driven by keys and the mouse, program lines written and read as
+// text, and the texts of the resource strings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gui/modules.h"
+#include "tests/ladder_gui/editor_fixture.h"
+#include "ui/controls.h"
+#include "ui/cp936.h"
+#include "ui/dialog.h"
+#include "ui/module.h"
+
+namespace editortest {
+
+class EditTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        Make();
+        ASSERT_GT(EditorFrame.LadderRowsPerPage, 0);
+    }
+
+    void Key(unsigned vk, unsigned mods = 0) {
+        ui::test::KeyPress(Client(), vk, mods);
+        ui::test::KeyRelease(Client(), vk, mods);
+    }
+
+    // The centre of a grid cell on the page.
+    static ui::Point Cell(int column, int pageRow) {
+        return {EditorFrame.LadderXOffset + 40 + 60 * column + 30, 35 + 60 * pageRow + 30};
+    }
+    void Click(int column, int pageRow) {
+        ui::test::MouseMove(Editor(), Cell(column, pageRow));
+        ui::test::MouseClick(Editor(), Cell(column, pageRow));
+    }
+    void DoubleClick(int column, int pageRow) {
+        ui::test::MouseMove(Editor(), Cell(column, pageRow));
+        ui::test::MouseDoubleClick(Editor(), Cell(column, pageRow));
+    }
+
+    static void At(int column, int pageRow) {
+        EditorView.CursorColumn = column;
+        EditorView.LadderCursorRow = pageRow;
+    }
+    static int CursorRow() { return LadderTopRow() + EditorView.LadderCursorRow; }
+
+    // A line's contact and coil cells as "ab cd ef mln" (contacts, then mode,
+    // letter, number), the mode shown as '3', 'S', 'R', 'P' or ' '.
+    static std::string Line(int line) {
+        std::string s;
+        for (int c = 0; c < 3; ++c) {
+            s += char(LineCell(line, 3 * c));
+            s += char(LineCell(line, 3 * c + 1));
+            s += ' ';
+        }
+        const uint8_t mode = LineCell(line, 9);
+        s += mode == 3 ? '3' : mode == 0xEF ? 'S' : mode == 0xF5 ? 'R' : char(mode);
+        s += char(LineCell(line, 10));
+        s += char(LineCell(line, 11));
+        return s;
+    }
+    // Line `line` from the text form of Line(); the junctions are relinked.
+    static void SetLine(int line, const std::string& text) {
+        for (int c = 0; c < 3; ++c) {
+            LineCell(line, 3 * c) = uint8_t(text[3 * c]);
+            LineCell(line, 3 * c + 1) = uint8_t(text[3 * c + 1]);
+        }
+        const char m = text[9];
+        LineCell(line, 9) = m == '3' ? 3 : m == 'S' ? 0xEF : m == 'R' ? 0xF5 : uint8_t(m);
+        LineCell(line, 10) = uint8_t(text[10]);
+        LineCell(line, 11) = uint8_t(text[11]);
+        RelinkLadder();
+    }
+    static inline const std::string kBlank = std::string(12, ' ');
+
+    // Comment row at display row `row` with a first text.
+    static void PutComment(int row, const char* text) {
+        for (int i = kProgramLines + Ladder.CommentLineCount; i > row; --i) {
+            Ladder.RowIsComment[i] = Ladder.RowIsComment[i - 1];
+            std::memcpy(Ladder.CommentTexts[i], Ladder.CommentTexts[i - 1], sizeof Ladder.CommentTexts[i]);
+        }
+        ++Ladder.CommentLineCount;
+        Ladder.RowIsComment[row] = 1;
+        std::memset(Ladder.CommentTexts[row], 0, sizeof Ladder.CommentTexts[row]);
+        std::strncpy(Ladder.CommentTexts[row][0], text, kCommentTextSize - 1);
+    }
+};
+
+// Resource string `id` in UTF-8, as message boxes are recorded.
+inline std::string Utf8(int id) {
+    const char* s = ResModule().Utf8String(id);
+    return s ? s : "";
+}
+
+}  // namespace editortest
