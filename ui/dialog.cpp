@@ -245,14 +245,13 @@ Rect Dialog::MapDialogRect(const Rect& r) const {
 QWidget* Dialog::MakeWidget(QWidget* parentWidget) {
     if (!template_) return nullptr;
     unsigned frame = template_->frame;
-    Qt::WindowFlags f = Qt::Dialog;
-    if (frame & (ORVRES_F_NOBORDER | ORVRES_F_BORDER) || !(frame & ORVRES_F_CAPTION)) {
-        f |= Qt::FramelessWindowHint;
-    } else {
-        f |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-        if (frame & ORVRES_F_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (frame & ORVRES_F_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
-    }
+    // The template's frame as WS_ bits: a bordered or borderless template
+    // has no title bar.
+    unsigned style = 0;
+    if (frame & ORVRES_F_CAPTION && !(frame & (ORVRES_F_NOBORDER | ORVRES_F_BORDER))) style |= WS_CAPTION;
+    if (frame & ORVRES_F_SYSMENU) style |= WS_SYSMENU;
+    if (frame & ORVRES_F_MINIMIZEBOX) style |= WS_MINIMIZEBOX;
+    const Qt::WindowFlags f = WindowFlagsOf(Qt::Dialog, style);
     QWidget* owner = parentWidget ? parentWidget->window() : nullptr;
     auto* dlg = new DialogWidget(State().handle, owner, f);
     dlg->setModal(false);

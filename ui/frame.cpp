@@ -328,15 +328,8 @@ void Frame::AfterCreate() {
 void Frame::ApplyStyle() {
     QWidget* w = Widget();
     if (!w) return;
-    Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-    if (GetStyle() & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (GetStyle() & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
-    if (GetStyle() & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
-    if (w->windowFlags() != f) {
-        bool shown = w->isVisible();
-        w->setWindowFlags(f);
-        if (shown) w->show();
-    }
+    // A frame always has its title bar.
+    ApplyWindowFlags(w, WindowFlagsOf(Qt::Window, GetStyle() | WS_CAPTION));
     if (!(GetStyle() & WS_THICKFRAME)) w->setFixedSize(w->size());
 }
 

@@ -101,6 +101,17 @@ struct WindowState {
 // Delivers a message to a live handle (used by the widgets for their events).
 Result Deliver(Handle h, const Message& m);
 
+// Marks a window handler (or paint) as running for its lifetime. While one
+// runs, a destroyed window's widget is deleted later, not at once: the
+// handler may be inside one of that widget's own event functions.
+struct HandlerScope {
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+bool InHandler();
+
 // The scroll code of a scroll bar's action; NoScrollCode for the others.
 inline constexpr unsigned NoScrollCode = ~0u;
 unsigned ScrollCode(int sliderAction);
@@ -210,6 +221,15 @@ QWidget* FindControl(Window& dialog, int id);
 void NotifyDialog(QWidget* control, unsigned code);
 // Radio semantics of a click: this one checked, the others of its group cleared.
 void CheckRadioInGroup(QWidget* radio);
+
+// The Qt flags of a window of `kind` (Qt::Window, Qt::Dialog, Qt::SubWindow)
+// with the WS_ bits `style`: without WS_CAPTION no frame at all; with it a
+// title bar and the buttons that WS_SYSMENU, WS_MINIMIZEBOX and WS_MAXIMIZEBOX
+// ask for.
+Qt::WindowFlags WindowFlagsOf(Qt::WindowFlags kind, unsigned style);
+// Gives `w` the flags `f` when it has others; a shown widget stays shown
+// (Qt hides a widget whose flags change).
+void ApplyWindowFlags(QWidget* w, Qt::WindowFlags f);
 
 // Turns WM_CLOSE handling of a widget's close request into the window's
 // decision; true when the widget may really close.

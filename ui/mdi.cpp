@@ -132,20 +132,7 @@ QWidget* MdiChild::ChildParentWidget() const { return State().surface.data(); }
 void MdiChild::ApplyStyle() {
     auto* sub = qobject_cast<QMdiSubWindow*>(Widget());
     if (!sub) return;
-    Qt::WindowFlags f = Qt::SubWindow;
-    if (!(GetStyle() & WS_CAPTION)) {
-        f |= Qt::FramelessWindowHint;
-    } else {
-        f |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-        if (GetStyle() & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (GetStyle() & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
-        if (GetStyle() & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
-    }
-    if (sub->windowFlags() != f) {
-        bool shown = sub->isVisible();
-        sub->setWindowFlags(f);
-        if (shown) sub->show();
-    }
+    ApplyWindowFlags(sub, WindowFlagsOf(Qt::SubWindow, GetStyle()));
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
 }
 

@@ -1,13 +1,11 @@
 // window.cpp - the window registry, dispatch, the Window base and its client
-// surface.
+// surface. Sending and posting are in messaging.cpp, timers in timer.cpp.
 #include "ui/window.h"
 
 #include "ui/cp936.h"
 #include "ui/cursor.h"
 #include "ui/dc.h"
 #include "ui/internal.h"
-#include "ui/messaging.h"
-#include "ui/timer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -17,7 +15,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "ui/busy.h"
 
 #include <mutex>
 
@@ -72,10 +69,6 @@ Registry& TheRegistry() {
     return r;
 }
 
-// Handlers on the stack; a window destroyed meanwhile is deleted later, so no
-// widget whose event handler is running goes away under it.
-int DispatchDepth = 0;
-
 bool IsInside(const QObject* obj, const QObject* root) {
     for (; obj; obj = obj->parent())
         if (obj == root) return true;
@@ -85,7 +78,9 @@ bool IsInside(const QObject* obj, const QObject* root) {
 void DisposeWidget(QWidget* w) {
     if (!w) return;
     w->hide();
-    if (DispatchDepth > 0 || !QCoreApplication::instance()) w->deleteLater();
+    // A window destroyed while a handler runs is deleted later, so no widget
+    // whose event handler is running goes away under it.
+    if (InHandler() || !QCoreApplication::instance()) w->deleteLater();
     else delete w;
 }
 
@@ -139,43 +134,6 @@ Window* WindowFromHandle(Handle h) {
     return it == r.windows.end() ? nullptr : it->second;
 }
 
-bool IsWindow(Handle h) {
-    Window* w = WindowFromHandle(h);
-    return w && w->State().widget;
-}
-
-Result Deliver(Handle h, const Message& m) {
-    Window* w = WindowFromHandle(h);
-    if (!w || !w->State().widget) return 0;
-    ++DispatchDepth;
-    struct Leave {
-        ~Leave() { --DispatchDepth; }
-    } leave;
-    return w->Dispatch(m);
-}
-
-Result SendNotify(Handle h, unsigned msg, WParam wParam, LParam lParam) {
-    return Deliver(h, Message{msg, wParam, lParam});
-}
-
-bool Post(Handle h, unsigned msg, WParam wParam, LParam lParam) {
-    QCoreApplication* app = QCoreApplication::instance();
-    // Only the registry is asked here (under its lock): Post may come from
-    // another thread, which must not touch the window itself.
-    bool known;
-    {
-        Registry& r = TheRegistry();
-        std::lock_guard lock(r.mutex);
-        known = h != NoWindow && r.windows.count(h) > 0;
-    }
-    if (!app || !known) return false;
-    Message m{msg, wParam, lParam};
-    // Queued to the application object, which lives on the window thread; the
-    // handle is looked up again on delivery.
-    QMetaObject::invokeMethod(app, [h, m] { if (!HoldIfBusy(h, m)) Deliver(h, m); }, Qt::QueuedConnection);
-    return true;
-}
-
 Handle HandleOfWidget(const QObject* w) {
     return w ? static_cast<Handle>(w->property(HandleProperty).toUInt()) : NoWindow;
 }
@@ -186,45 +144,6 @@ void WindowState::Attach(QWidget* outer) {
     outer->setProperty(HandleProperty, static_cast<uint>(h));
     QObject::connect(outer, &QObject::destroyed, [h] { UnregisterWindow(h); });
 }
-
-// ---------------------------------------------------------------------------
-// Timers
-
-bool SetTimer(Handle h, unsigned id, unsigned ms) {
-    Window* w = WindowFromHandle(h);
-    if (!w || !w->State().widget || ms == 0) return false;
-    WindowState& s = w->State();
-    QPointer<QTimer>& t = s.timers[id];
-    if (!t) {
-        t = new QTimer(s.widget);
-        QObject::connect(t, &QTimer::timeout, [h, id] {
-            const Message m{WM_TIMER, id, 0};
-            if (!HoldIfBusy(h, m)) Deliver(h, m);
-        });
-    }
-    t->start(static_cast<int>(ms));
-    return true;
-}
-
-bool KillTimer(Handle h, unsigned id) {
-    Window* w = WindowFromHandle(h);
-    if (!w) return false;
-    WindowState& s = w->State();
-    auto it = s.timers.find(id);
-    if (it == s.timers.end()) return false;
-    bool wasSet = it->second && it->second->isActive();
-    // A handler may kill the very timer whose tick it is handling: stop it
-    // now, free it once the tick is over.
-    if (it->second) {
-        it->second->stop();
-        it->second->deleteLater();
-    }
-    s.timers.erase(it);
-    return wasSet;
-}
-
-bool Window::SetTimer(unsigned id, unsigned ms) { return ui::SetTimer(GetHandle(), id, ms); }
-bool Window::KillTimer(unsigned id) { return ui::KillTimer(GetHandle(), id); }
 
 // ---------------------------------------------------------------------------
 // Dispatch
@@ -290,6 +209,23 @@ bool Window::HandlesCommand(int id) const {
 Result Window::DefaultProcessing(const Message& m) {
     if (m.msg == WM_CLOSE) CloseWindow(0);
     return 0;
+}
+
+Qt::WindowFlags WindowFlagsOf(Qt::WindowFlags kind, unsigned style) {
+    Qt::WindowFlags f = kind;
+    if (!(style & WS_CAPTION)) return f | Qt::FramelessWindowHint;
+    f |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+void ApplyWindowFlags(QWidget* w, Qt::WindowFlags f) {
+    if (!w || w->windowFlags() == f) return;
+    bool shown = w->isVisible();
+    w->setWindowFlags(f);
+    if (shown) w->show();
 }
 
 bool CloseRequested(Window* w) {
@@ -633,9 +569,8 @@ void Surface::PaintPending() {
     }
     p.setClipRegion(region);
     PainterDC dc(p, this, canvas_.size());
-    ++DispatchDepth;
+    HandlerScope scope;
     w->Paint(dc, !erase.isEmpty(), FromQRect(region.boundingRect()));
-    --DispatchDepth;
 }
 
 void Surface::paintEvent(QPaintEvent* e) {
