@@ -42,7 +42,7 @@ int Application::Run() {
     InitMainWindow();
     if (!main_ || !main_->Create()) return 1;
     main_->Show(SW_SHOW);
-    QWidget* w = main_->Widget();
+    QWidget* w = NativeOf(*main_);
     if (!w) return 0;  // the set-up closed it again
     QObject::connect(w, &QObject::destroyed, qApp, [] { QCoreApplication::exit(0); });
     int code = QCoreApplication::exec();

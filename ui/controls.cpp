@@ -35,32 +35,34 @@ QTabBar* TabsOf(QWidget* w) { return w ? w->findChild<QTabBar*>() : nullptr; }
 
 }  // namespace
 
-QWidget* Control::Widget() const { return dialog_ ? FindControl(*dialog_, id_) : nullptr; }
+QWidget* NativeAccess::Of(const Control& c) { return c.dialog_ ? FindControl(*c.dialog_, c.id_) : nullptr; }
+
+bool Control::Exists() const { return NativeOf(*this) != nullptr; }
 
 void Control::Enable(bool on) {
-    if (QWidget* w = Widget()) w->setEnabled(on);
+    if (QWidget* w = NativeOf(*this)) w->setEnabled(on);
 }
 bool Control::IsEnabled() const {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     return w && w->isEnabled();
 }
 void Control::Show(bool on) {
-    if (QWidget* w = Widget()) w->setVisible(on);
+    if (QWidget* w = NativeOf(*this)) w->setVisible(on);
 }
 bool Control::IsVisible() const {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     return w && !w->isHidden();
 }
 void Control::SetFocus() {
-    if (QWidget* w = Widget()) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = NativeOf(*this)) w->setFocus(Qt::OtherFocusReason);
 }
 bool Control::HasFocus() const {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     return w && w->hasFocus();
 }
 
 void Control::SetText(Text text) {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (!w) return;
     QString s = ToQString(text);
     Quietly(w, [&] {
@@ -77,7 +79,7 @@ void Control::SetText(Text text) {
 }
 
 std::string Control::GetText() const {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (!w) return {};
     QString s;
     if (auto* e = qobject_cast<QLineEdit*>(w)) s = e->text();
@@ -95,26 +97,26 @@ int Control::GetText(char* buffer, int size) const {
 }
 
 Rect Control::GetRect() const {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     return w ? FromQRect(w->geometry()) : Rect{};
 }
 
 void Control::Move(int x, int y, int cx, int cy) {
-    if (QWidget* w = Widget()) w->setGeometry(x, y, cx, cy);
+    if (QWidget* w = NativeOf(*this)) w->setGeometry(x, y, cx, cy);
 }
 
 // ---- Edit ---------------------------------------------------------------------
 
 void Edit::SetTextLimit(int bytes) {
-    if (EditGuard* g = GuardOf(Widget())) g->limit = std::max(0, bytes);
+    if (EditGuard* g = GuardOf(NativeOf(*this))) g->limit = std::max(0, bytes);
 }
 
 void Edit::SetCp936Only(bool on) {
-    if (EditGuard* g = GuardOf(Widget())) g->cp936Only = on;
+    if (EditGuard* g = GuardOf(NativeOf(*this))) g->cp936Only = on;
 }
 
 void Edit::SetSelection(int start, int end) {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         int len = static_cast<int>(e->text().size());
         if (end < 0 || end > len) end = len;
@@ -131,24 +133,24 @@ void Edit::SetSelection(int start, int end) {
 }
 
 void Edit::SetReadOnly(bool on) {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(on);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setReadOnly(on);
 }
 
 bool Edit::IsReadOnly() const {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->isReadOnly();
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->isReadOnly();
     return false;
 }
 
 void Edit::SetValidator(std::unique_ptr<Validator> v) {
-    if (EditGuard* g = GuardOf(Widget())) g->validator = std::move(v);
+    if (EditGuard* g = GuardOf(NativeOf(*this))) g->validator = std::move(v);
 }
 
 Validator* Edit::GetValidator() const {
-    EditGuard* g = GuardOf(Widget());
+    EditGuard* g = GuardOf(NativeOf(*this));
     return g ? g->validator.get() : nullptr;
 }
 
@@ -161,7 +163,7 @@ bool Edit::IsValid(bool reportError) {
 }
 
 void Edit::Type(Text text) {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->end(false);
         for (QChar c : ToQString(text)) e->insert(QString(c));  // each through the validator
@@ -179,7 +181,7 @@ QComboBox* ComboOf(QWidget* w) { return qobject_cast<QComboBox*>(w); }
 }  // namespace
 
 int ComboBox::AddString(Text text) {
-    QComboBox* c = ComboOf(Widget());
+    QComboBox* c = ComboOf(NativeOf(*this));
     if (!c) return -1;
     int sel = c->currentIndex();
     Quietly(c, [&] {
@@ -191,7 +193,7 @@ int ComboBox::AddString(Text text) {
 }
 
 int ComboBox::InsertString(Text text, int index) {
-    QComboBox* c = ComboOf(Widget());
+    QComboBox* c = ComboOf(NativeOf(*this));
     if (!c) return -1;
     if (index < 0 || index > c->count()) index = c->count();
     int sel = c->currentIndex();
@@ -203,40 +205,40 @@ int ComboBox::InsertString(Text text, int index) {
 }
 
 bool ComboBox::DeleteString(int index) {
-    QComboBox* c = ComboOf(Widget());
+    QComboBox* c = ComboOf(NativeOf(*this));
     if (!c || index < 0 || index >= c->count()) return false;
     Quietly(c, [&] { c->removeItem(index); });
     return true;
 }
 
 void ComboBox::ClearList() {
-    if (QComboBox* c = ComboOf(Widget())) Quietly(c, [&] { c->clear(); });
+    if (QComboBox* c = ComboOf(NativeOf(*this))) Quietly(c, [&] { c->clear(); });
 }
 
 int ComboBox::GetCount() const {
-    QComboBox* c = ComboOf(Widget());
+    QComboBox* c = ComboOf(NativeOf(*this));
     return c ? c->count() : 0;
 }
 
 std::string ComboBox::GetString(int index) const {
-    QComboBox* c = ComboOf(Widget());
+    QComboBox* c = ComboOf(NativeOf(*this));
     return c && index >= 0 && index < c->count() ? ToCp936(c->itemText(index)) : std::string();
 }
 
 int ComboBox::GetSelIndex() const {
-    QComboBox* c = ComboOf(Widget());
+    QComboBox* c = ComboOf(NativeOf(*this));
     return c ? c->currentIndex() : -1;
 }
 
 void ComboBox::SetSelIndex(int index) {
-    QComboBox* c = ComboOf(Widget());
+    QComboBox* c = ComboOf(NativeOf(*this));
     if (!c) return;
     if (index >= c->count()) index = -1;
     Quietly(c, [&] { c->setCurrentIndex(index); });
 }
 
 void ComboBox::Choose(int index) {
-    QComboBox* c = ComboOf(Widget());
+    QComboBox* c = ComboOf(NativeOf(*this));
     if (!c || !c->isEnabled() || index < 0 || index >= c->count()) return;
     Quietly(c, [&] { c->setCurrentIndex(index); });
     NotifyDialog(c, CBN_SELCHANGE);
@@ -249,63 +251,63 @@ QListWidget* ListOf(QWidget* w) { return qobject_cast<QListWidget*>(w); }
 }  // namespace
 
 int ListBox::AddString(Text text) {
-    QListWidget* l = ListOf(Widget());
+    QListWidget* l = ListOf(NativeOf(*this));
     if (!l) return -1;
     Quietly(l, [&] { l->addItem(ToQString(text)); });
     return l->count() - 1;
 }
 
 void ListBox::ClearList() {
-    if (QListWidget* l = ListOf(Widget())) Quietly(l, [&] { l->clear(); });
+    if (QListWidget* l = ListOf(NativeOf(*this))) Quietly(l, [&] { l->clear(); });
 }
 
 int ListBox::GetCount() const {
-    QListWidget* l = ListOf(Widget());
+    QListWidget* l = ListOf(NativeOf(*this));
     return l ? l->count() : 0;
 }
 
 std::string ListBox::GetString(int index) const {
-    QListWidget* l = ListOf(Widget());
+    QListWidget* l = ListOf(NativeOf(*this));
     return l && index >= 0 && index < l->count() ? ToCp936(l->item(index)->text()) : std::string();
 }
 
 int ListBox::GetSelIndex() const {
-    QListWidget* l = ListOf(Widget());
+    QListWidget* l = ListOf(NativeOf(*this));
     return l ? l->currentRow() : -1;
 }
 
 void ListBox::SetSelIndex(int index) {
-    if (QListWidget* l = ListOf(Widget())) Quietly(l, [&] { l->setCurrentRow(index); });
+    if (QListWidget* l = ListOf(NativeOf(*this))) Quietly(l, [&] { l->setCurrentRow(index); });
 }
 
 // ---- CheckBox, RadioButton, Button ------------------------------------------------
 
 void CheckBox::SetCheck(int state) {
-    if (auto* b = qobject_cast<QAbstractButton*>(Widget())) {
+    if (auto* b = qobject_cast<QAbstractButton*>(NativeOf(*this))) {
         b->setCheckable(true);
         Quietly(b, [&] { b->setChecked(state == BF_CHECKED); });
     }
 }
 
 int CheckBox::GetCheck() const {
-    auto* b = qobject_cast<QAbstractButton*>(Widget());
+    auto* b = qobject_cast<QAbstractButton*>(NativeOf(*this));
     return b && b->isChecked() ? BF_CHECKED : BF_UNCHECKED;
 }
 
 void CheckBox::Click() {
-    auto* b = qobject_cast<QAbstractButton*>(Widget());
+    auto* b = qobject_cast<QAbstractButton*>(NativeOf(*this));
     if (b && b->isEnabled() && !b->isHidden()) b->click();
 }
 
 void Button::Click() {
-    auto* b = qobject_cast<QAbstractButton*>(Widget());
+    auto* b = qobject_cast<QAbstractButton*>(NativeOf(*this));
     if (b && b->isEnabled() && !b->isHidden()) b->click();
 }
 
 // ---- TabControl ----------------------------------------------------------------------
 
 int TabControl::Add(Text text) {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     QTabBar* t = TabsOf(w);
     if (!t) return -1;
     int i = -1;
@@ -314,7 +316,7 @@ int TabControl::Add(Text text) {
 }
 
 void TabControl::ClearTabs() {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (QTabBar* t = TabsOf(w))
         Quietly(w, [&] {
             while (t->count() > 0) t->removeTab(t->count() - 1);
@@ -322,22 +324,22 @@ void TabControl::ClearTabs() {
 }
 
 int TabControl::GetCount() const {
-    QTabBar* t = TabsOf(Widget());
+    QTabBar* t = TabsOf(NativeOf(*this));
     return t ? t->count() : 0;
 }
 
 int TabControl::GetSel() const {
-    QTabBar* t = TabsOf(Widget());
+    QTabBar* t = TabsOf(NativeOf(*this));
     return t ? t->currentIndex() : -1;
 }
 
 void TabControl::SetSel(int index) {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (QTabBar* t = TabsOf(w)) Quietly(w, [&] { t->setCurrentIndex(index); });
 }
 
 void TabControl::Choose(int index) {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     QTabBar* t = TabsOf(w);
     if (!t || !w->isEnabled() || index < 0 || index >= t->count()) return;
     Quietly(w, [&] { t->setCurrentIndex(index); });
@@ -347,47 +349,47 @@ void TabControl::Choose(int index) {
 // ---- ScrollBar, Gauge, Picture ---------------------------------------------------
 
 void ScrollBar::SetRange(int min, int max) {
-    if (auto* s = qobject_cast<QScrollBar*>(Widget())) s->setRange(min, std::max(min, max));
+    if (auto* s = qobject_cast<QScrollBar*>(NativeOf(*this))) s->setRange(min, std::max(min, max));
 }
 
 void ScrollBar::GetRange(int& min, int& max) const {
-    auto* s = qobject_cast<QScrollBar*>(Widget());
+    auto* s = qobject_cast<QScrollBar*>(NativeOf(*this));
     min = s ? s->minimum() : 0;
     max = s ? s->maximum() : 0;
 }
 
 void ScrollBar::SetPosition(int pos) {
-    if (auto* s = qobject_cast<QScrollBar*>(Widget())) s->setValue(pos);
+    if (auto* s = qobject_cast<QScrollBar*>(NativeOf(*this))) s->setValue(pos);
 }
 
 int ScrollBar::GetPosition() const {
-    auto* s = qobject_cast<QScrollBar*>(Widget());
+    auto* s = qobject_cast<QScrollBar*>(NativeOf(*this));
     return s ? s->value() : 0;
 }
 
 void ScrollBar::SetLineMagnitude(int n) {
-    if (auto* s = qobject_cast<QScrollBar*>(Widget())) s->setSingleStep(std::max(1, n));
+    if (auto* s = qobject_cast<QScrollBar*>(NativeOf(*this))) s->setSingleStep(std::max(1, n));
 }
 
 void ScrollBar::SetPageMagnitude(int n) {
-    if (auto* s = qobject_cast<QScrollBar*>(Widget())) s->setPageStep(std::max(1, n));
+    if (auto* s = qobject_cast<QScrollBar*>(NativeOf(*this))) s->setPageStep(std::max(1, n));
 }
 
 void Gauge::SetRange(int min, int max) {
-    if (auto* g = qobject_cast<QProgressBar*>(Widget())) g->setRange(min, std::max(min, max));
+    if (auto* g = qobject_cast<QProgressBar*>(NativeOf(*this))) g->setRange(min, std::max(min, max));
 }
 
 void Gauge::SetValue(int value) {
-    if (auto* g = qobject_cast<QProgressBar*>(Widget())) g->setValue(std::clamp(value, g->minimum(), g->maximum()));
+    if (auto* g = qobject_cast<QProgressBar*>(NativeOf(*this))) g->setValue(std::clamp(value, g->minimum(), g->maximum()));
 }
 
 int Gauge::GetValue() const {
-    auto* g = qobject_cast<QProgressBar*>(Widget());
+    auto* g = qobject_cast<QProgressBar*>(NativeOf(*this));
     return g ? g->value() : 0;
 }
 
 void Picture::SetBitmap(const Bitmap& bitmap) {
-    if (auto* l = qobject_cast<QLabel*>(Widget()); l && bitmap.IsValid()) {
+    if (auto* l = qobject_cast<QLabel*>(NativeOf(*this)); l && bitmap.IsValid()) {
         l->setPixmap(QPixmap::fromImage(bitmap.Data()->image));
         l->resize(bitmap.Width(), bitmap.Height());
     }

@@ -14,8 +14,6 @@
 #include <memory>
 #include <string>
 
-class QWidget;
-
 namespace ui {
 
 class Window;
@@ -26,7 +24,7 @@ class Control {
 public:
     Control(Window& dialog, int id) : dialog_(&dialog), id_(id) {}
     int GetId() const { return id_; }
-    bool Exists() const { return Widget() != nullptr; }
+    bool Exists() const;
 
     void Enable(bool on = true);
     bool IsEnabled() const;
@@ -42,9 +40,8 @@ public:
     Rect GetRect() const;  // in the dialog's client pixels
     void Move(int x, int y, int cx, int cy);
 
-    QWidget* Widget() const;
-
 protected:
+    friend struct NativeAccess;  // ui/native.h
     Window* dialog_;
     int id_;
 };

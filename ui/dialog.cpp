@@ -273,7 +273,7 @@ QWidget* Dialog::ChildParentWidget() const { return State().surface.data(); }
 
 void Dialog::BuildControls() {
     QWidget* body = ChildParentWidget();
-    auto* dlg = static_cast<DialogWidget*>(Widget());
+    auto* dlg = static_cast<DialogWidget*>(NativeOf(*this));
     auto& controls = State().controls;
     controls.clear();
     int group = 0;
@@ -493,7 +493,7 @@ void Dialog::AfterCreate() {
 }
 
 void Dialog::Place() {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (!w || !(template_->frame & ORVRES_F_CENTER)) return;
     QSize screen = ScreenSize();
     QSize s = w->frameGeometry().size().expandedTo(w->size());
@@ -511,7 +511,7 @@ int Dialog::Execute() {
     result_ = IDCANCEL;
     seam::RecordDialog(resId_);
     if (!Window::Create()) return IDCANCEL;
-    auto* dlg = static_cast<DialogWidget*>(Widget());
+    auto* dlg = static_cast<DialogWidget*>(NativeOf(*this));
     if (!ended_) {
         std::optional<test::DialogResponder> responder = seam::TakeDialogResponder(resId_);
         if (responder) {
@@ -547,7 +547,7 @@ bool Dialog::Create() {
     modal_ = false;
     ended_ = false;
     if (!Window::Create()) return false;
-    if (IsWindow()) Widget()->show();
+    if (IsWindow()) NativeOf(*this)->show();
     return IsWindow();
 }
 
@@ -562,7 +562,7 @@ void Dialog::Destroy(int result) {
         result_ = result;
         // The modal loop ends once the running handler returns; the controls
         // live on until Execute returns.
-        if (auto* dlg = static_cast<DialogWidget*>(Widget()); dlg && dlg->isVisible()) dlg->done(result);
+        if (auto* dlg = static_cast<DialogWidget*>(NativeOf(*this)); dlg && dlg->isVisible()) dlg->done(result);
         return;
     }
     result_ = result;

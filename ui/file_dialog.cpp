@@ -64,7 +64,7 @@ bool Run(Window* parent, FileDialogData& d, bool save) {
         seam::RecordUnanswered(save ? "save dialog" : "open dialog");
         return false;
     }
-    QWidget* owner = parent && parent->Widget() ? parent->Widget()->window() : nullptr;
+    QWidget* owner = parent && NativeOf(*parent) ? NativeOf(*parent)->window() : nullptr;
     QFileDialog dlg(owner, ToQString(Text(d.title)), QString::fromStdString(d.initialDir));
     QStringList filters = QtNameFilters(ToQString(Text(d.filter)));
     dlg.setNameFilters(filters);

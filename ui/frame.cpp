@@ -128,10 +128,10 @@ ControlBar::~ControlBar() {
     delete d_->bar.data();
 }
 
-QToolBar* ControlBar::Native() const { return d_->bar; }
+QToolBar* NativeAccess::Of(const ControlBar& bar) { return bar.d_->bar; }
 
-QToolButton* ControlBar::NativeButton(int commandId) const {
-    for (const auto& b : d_->buttons)
+QToolButton* NativeAccess::ButtonOf(const ControlBar& bar, int commandId) {
+    for (const auto& b : bar.d_->buttons)
         if (b && b->Id() == commandId) return b;
     return nullptr;
 }
@@ -217,8 +217,8 @@ DockableControlBar::DockableControlBar(Text caption) {
 void Harbor::Insert(DockableControlBar& bar, Location where) { frame_.Insert(bar, where); }
 
 void Harbor::Remove(DockableControlBar& bar) {
-    QToolBar* tb = bar.Native();
-    auto* mw = qobject_cast<QMainWindow*>(frame_.Widget());
+    QToolBar* tb = NativeOf(bar);
+    auto* mw = qobject_cast<QMainWindow*>(NativeOf(frame_));
     if (!tb) return;
     if (mw && tb->parentWidget()) mw->removeToolBar(tb);
     tb->hide();
@@ -242,7 +242,7 @@ void TextGadget::SetText(Text text) {
 }
 
 std::string TextGadget::GetText() const { return d_->text; }
-QLabel* TextGadget::Native() const { return d_->label; }
+QLabel* NativeAccess::Of(const TextGadget& g) { return g.d_->label; }
 
 struct StatusBar::Data {
     QPointer<QStatusBar> bar;
@@ -264,7 +264,7 @@ StatusBar::StatusBar(const Font& font) : d_(std::make_unique<Data>()) {
 
 StatusBar::~StatusBar() { delete d_->bar.data(); }
 
-QStatusBar* StatusBar::Native() const { return d_->bar; }
+QStatusBar* NativeAccess::Of(const StatusBar& s) { return s.d_->bar; }
 
 TextGadget& StatusBar::AddTextGadget(int widthChars, Text text) {
     auto* label = new QLabel;
@@ -315,18 +315,18 @@ QWidget* Frame::MakeWidget(QWidget*) {
     return mw;
 }
 
-QWidget* Frame::ChildParentWidget() const { return Widget(); }
+QWidget* Frame::ChildParentWidget() const { return NativeOf(*this); }
 
 void Frame::AfterCreate() {
-    auto* mw = static_cast<QMainWindow*>(Widget());
-    if (client_ && client_->Create()) mw->setCentralWidget(client_->Widget());
+    auto* mw = static_cast<QMainWindow*>(NativeOf(*this));
+    if (client_ && client_->Create()) mw->setCentralWidget(NativeOf(*client_));
     for (auto [b, where] : std::vector<std::pair<ControlBar*, Location>>(bars_)) Insert(*b, where);
-    if (status_) mw->setStatusBar(status_->Native());
+    if (status_) mw->setStatusBar(NativeOf(*status_));
     if (menu_) InstallMenu();
 }
 
 void Frame::ApplyStyle() {
-    QWidget* w = Widget();
+    QWidget* w = NativeOf(*this);
     if (!w) return;
     // A frame always has its title bar.
     ApplyWindowFlags(w, WindowFlagsOf(Qt::Window, GetStyle() | WS_CAPTION));
@@ -340,13 +340,13 @@ void Frame::SetMenu(Menu* menu) {
 }
 
 void Frame::InstallMenu() {
-    auto* mw = static_cast<QMainWindow*>(Widget());
+    auto* mw = static_cast<QMainWindow*>(NativeOf(*this));
     QMenuBar* bar = mw->menuBar();
     bar->clear();
     for (const QMetaObject::Connection& c : hooks_->connections) QObject::disconnect(c);
     hooks_->connections.clear();
     if (!menu_) return;
-    for (QAction* a : menu_->Native()->actions()) bar->addAction(a);
+    for (QAction* a : NativeOf(*menu_)->actions()) bar->addAction(a);
     Handle self = State().handle;
     // By handle: a menu that outlives the frame sends nowhere.
     menu_->SetCommandSink([self](int id) {
@@ -368,7 +368,7 @@ void Frame::InstallMenu() {
         for (QAction* a : m->actions())
             if (QMenu* sub = a->menu()) hook(sub);
     };
-    for (QAction* a : menu_->Native()->actions())
+    for (QAction* a : NativeOf(*menu_)->actions())
         if (QMenu* sub = a->menu()) hook(sub);
 }
 
@@ -382,7 +382,7 @@ void Frame::RunMenuEnablers(Menu& menu) {
         if (id == 0 || menu.IsSeparator(pos)) continue;
         CommandEnabler ce(id);
         RouteEnabler(ce);
-        ApplyEnabler(menu.Native()->actions()[pos], ce);
+        ApplyEnabler(NativeOf(menu)->actions()[pos], ce);
     }
 }
 
@@ -391,8 +391,8 @@ void Frame::Insert(ControlBar& bar, Location where) {
     if (known == bars_.end()) bars_.emplace_back(&bar, where);
     else known->second = where;
     bar.SetFrame(this);
-    auto* mw = qobject_cast<QMainWindow*>(Widget());
-    QToolBar* tb = bar.Native();
+    auto* mw = qobject_cast<QMainWindow*>(NativeOf(*this));
+    QToolBar* tb = NativeOf(bar);
     if (!mw || !tb) return;
     Qt::ToolBarArea area = where == Location::Bottom ? Qt::BottomToolBarArea
                          : where == Location::Left   ? Qt::LeftToolBarArea
@@ -404,11 +404,11 @@ void Frame::Insert(ControlBar& bar, Location where) {
 
 void Frame::Insert(StatusBar& bar) {
     status_ = &bar;
-    if (auto* mw = qobject_cast<QMainWindow*>(Widget())) mw->setStatusBar(bar.Native());
+    if (auto* mw = qobject_cast<QMainWindow*>(NativeOf(*this))) mw->setStatusBar(NativeOf(bar));
 }
 
 void Frame::SetIcon(const Bitmap& icon) {
-    if (QWidget* w = Widget(); w && icon.IsValid())
+    if (QWidget* w = NativeOf(*this); w && icon.IsValid())
         w->setWindowIcon(QIcon(QPixmap::fromImage(icon.Data()->image)));
 }
 

@@ -49,13 +49,12 @@ public:
     // Presses the button as the mouse would (a disabled one does nothing).
     void PressButton(int commandId);
 
-    QToolBar* Native() const;
-    QToolButton* NativeButton(int commandId) const;  // nullptr when there is none
     void SetFrame(Frame* f) { frame_ = f; }
     Frame* GetFrame() const { return frame_; }
     void RunEnablers();
 
 protected:
+    friend struct NativeAccess;  // ui/native.h
     struct Data;
     std::unique_ptr<Data> d_;
     Frame* frame_ = nullptr;
@@ -86,10 +85,10 @@ public:
     void SetText(Text text);
     std::string GetText() const;  // code page 936
     int WidthInChars() const { return chars_; }
-    QLabel* Native() const;
 
 private:
     friend class StatusBar;
+    friend struct NativeAccess;  // ui/native.h
     TextGadget(QLabel* label, int chars);
     struct Data;
     std::shared_ptr<Data> d_;
@@ -110,9 +109,9 @@ public:
     TextGadget& AddTextGadget(int widthChars, Text text);
     void SetHintText(Text text);
     std::string GetHintText() const;
-    QStatusBar* Native() const;
 
 private:
+    friend struct NativeAccess;  // ui/native.h
     struct Data;
     std::unique_ptr<Data> d_;
 };

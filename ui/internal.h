@@ -7,6 +7,7 @@
 #include "ui/geometry.h"
 #include "ui/messages.h"
 #include "ui/messaging.h"
+#include "ui/native.h"
 #include "ui/text.h"
 #include "ui/validator.h"
 #include "ui/window.h"

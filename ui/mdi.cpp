@@ -83,16 +83,16 @@ QWidget* MdiClient::MakeWidget(QWidget* parentWidget) {
     return area;
 }
 
-QWidget* MdiClient::ChildParentWidget() const { return Widget(); }
+QWidget* MdiClient::ChildParentWidget() const { return NativeOf(*this); }
 
 Window* MdiClient::GetActiveChild() const {
-    auto* area = static_cast<MdiArea*>(Widget());
+    auto* area = static_cast<MdiArea*>(NativeOf(*this));
     return area ? WindowFromHandle(area->Active()) : nullptr;
 }
 
 void MdiClient::SetActive(Window& child) {
-    auto* area = static_cast<MdiArea*>(Widget());
-    auto* sub = qobject_cast<QMdiSubWindow*>(child.Widget());
+    auto* area = static_cast<MdiArea*>(NativeOf(*this));
+    auto* sub = qobject_cast<QMdiSubWindow*>(NativeOf(child));
     if (area && sub) area->setActiveSubWindow(sub);
 }
 
@@ -103,7 +103,7 @@ MdiChild* MdiClient::CreateChild() {
 }
 
 bool MdiClient::CanClose() {
-    auto* area = static_cast<MdiArea*>(Widget());
+    auto* area = static_cast<MdiArea*>(NativeOf(*this));
     if (!area) return true;
     for (QMdiSubWindow* s : area->subWindowList())
         if (Window* w = WindowFromHandle(HandleOfWidget(s)); w && !w->CanClose()) return false;
@@ -130,7 +130,7 @@ QWidget* MdiChild::MakeWidget(QWidget* parentWidget) {
 QWidget* MdiChild::ChildParentWidget() const { return State().surface.data(); }
 
 void MdiChild::ApplyStyle() {
-    auto* sub = qobject_cast<QMdiSubWindow*>(Widget());
+    auto* sub = qobject_cast<QMdiSubWindow*>(NativeOf(*this));
     if (!sub) return;
     ApplyWindowFlags(sub, WindowFlagsOf(Qt::SubWindow, GetStyle()));
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
@@ -139,12 +139,12 @@ void MdiChild::ApplyStyle() {
 void MdiChild::AfterPlace() {
     // The client area follows the new size at once, also while the frame is
     // not yet on the screen, so its size can be asked right away.
-    auto* sub = qobject_cast<QMdiSubWindow*>(Widget());
+    auto* sub = qobject_cast<QMdiSubWindow*>(NativeOf(*this));
     if (sub && State().surface && !sub->isVisible()) State().surface->setGeometry(sub->contentsRect());
 }
 
 void MdiChild::SetIcon(const Bitmap& icon) {
-    if (QWidget* w = Widget(); w && icon.IsValid()) w->setWindowIcon(QIcon(QPixmap::fromImage(icon.Data()->image)));
+    if (QWidget* w = NativeOf(*this); w && icon.IsValid()) w->setWindowIcon(QIcon(QPixmap::fromImage(icon.Data()->image)));
 }
 
 }  // namespace ui

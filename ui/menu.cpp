@@ -36,6 +36,8 @@ QAction* MakeSeparator(QMenu* owner, int id) {
 
 }  // namespace
 
+QMenu* NativeAccess::Of(const Menu& m) { return m.menu_; }
+
 Menu::Menu() : menu_(new QMenu), sink_(std::make_shared<std::function<void(int)>>()) {}
 
 Menu::~Menu() {
@@ -230,15 +232,15 @@ int TrackPopupMenu(Menu& popup, Point where, Window& owner) {
             }
         }
     };
-    Walk::Run(popup.Native(), owner);
+    Walk::Run(NativeOf(popup), owner);
     int chosen = 0;
     if (std::optional<int> answer = seam::TakePopupAnswer()) {
-        QAction* a = Find(popup.Native(), *answer, nullptr);
+        QAction* a = Find(NativeOf(popup), *answer, nullptr);
         chosen = a && a->isEnabled() ? *answer : 0;
     } else if (test::InTestMode()) {
         seam::RecordUnanswered("popup menu");
     } else {
-        QAction* a = popup.Native()->exec(QPoint(where.x, where.y));
+        QAction* a = NativeOf(popup)->exec(QPoint(where.x, where.y));
         chosen = a && !a->menu() ? IdOf(a) : 0;
     }
     if (chosen != 0 && owner.IsWindow())

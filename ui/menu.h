@@ -56,12 +56,12 @@ public:
     // The command ids in order, pop-ups flattened (separators with ids included).
     std::vector<int> CommandIds() const;
 
-    QMenu* Native() const { return menu_; }
     // Where chosen commands go (the frame that shows this menu); the whole
     // tree shares it. Empty: nowhere.
     void SetCommandSink(std::function<void(int)> sink) { *sink_ = std::move(sink); }
 
 private:
+    friend struct NativeAccess;  // ui/native.h
     QMenu* menu_;
     std::shared_ptr<std::function<void(int)>> sink_;
     std::vector<std::unique_ptr<Menu>> subs_;

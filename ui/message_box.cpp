@@ -62,7 +62,7 @@ int MessageBox(Window* owner, Text text, Text caption, unsigned type) {
         seam::RecordUnanswered("message box: " + seen.text);
         return EscapeResult(type);
     }
-    QWidget* parent = owner && owner->Widget() ? owner->Widget()->window() : nullptr;
+    QWidget* parent = owner && NativeOf(*owner) ? NativeOf(*owner)->window() : nullptr;
     QMessageBox box(parent);
     box.setWindowTitle(ToQString(caption));
     box.setText(ToQString(text));

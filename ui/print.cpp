@@ -30,7 +30,7 @@ int PrintDialog::Execute() {
         seam::RecordUnanswered("print dialog");
         return IDCANCEL;
     }
-    QWidget* owner = parent_ && parent_->Widget() ? parent_->Widget()->window() : nullptr;
+    QWidget* owner = parent_ && NativeOf(*parent_) ? NativeOf(*parent_)->window() : nullptr;
     QPrintDialog dlg(&p, owner);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);

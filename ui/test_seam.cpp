@@ -158,7 +158,7 @@ int PrintDialogsShown() { return S().printsShown; }
 void AnswerPopupMenu(int id) { S().popups.push_back(id); }
 
 void OpenMenu(Menu& popup) {
-    QMenu* m = popup.Native();
+    QMenu* m = NativeOf(popup);
     m->popup(QPoint(0, 0));
     m->hide();
 }
@@ -174,7 +174,7 @@ bool ChooseMenuItem(Menu& menu, int id) {
         }
         return nullptr;
     };
-    QAction* a = find(menu.Native());
+    QAction* a = find(NativeOf(menu));
     if (!a || !a->isEnabled()) return false;
     a->trigger();
     return true;
@@ -227,7 +227,7 @@ Qt::KeyboardModifiers QtMods(unsigned mods) {
 // Where a person's keys would go: the control with the focus inside the
 // window, else the window's client area.
 QWidget* InputWidget(Window& w) {
-    QWidget* outer = w.Widget();
+    QWidget* outer = NativeOf(w);
     if (!outer) return nullptr;
     if (QWidget* f = outer->focusWidget(); f && f != outer && outer->isAncestorOf(f) &&
                                            f != static_cast<QWidget*>(w.State().surface))
@@ -236,7 +236,7 @@ QWidget* InputWidget(Window& w) {
 }
 
 QWidget* PointerWidget(Window& w) {
-    return w.State().surface ? static_cast<QWidget*>(w.State().surface) : w.Widget();
+    return w.State().surface ? static_cast<QWidget*>(w.State().surface) : NativeOf(w);
 }
 
 void SendKey(Window& w, QEvent::Type type, unsigned vk, unsigned mods) {
@@ -315,7 +315,7 @@ Bitmap Grab(Window& w) {
         b.Data()->image = s->Canvas().copy();
         return b;
     }
-    QWidget* widget = w.Widget();
+    QWidget* widget = NativeOf(w);
     if (!widget) return Bitmap();
     QImage img = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     Bitmap b(img.width(), img.height());
@@ -324,7 +324,7 @@ Bitmap Grab(Window& w) {
 }
 
 Bitmap GrabButton(const ControlBar& bar, int commandId) {
-    QToolButton* button = bar.NativeButton(commandId);
+    QToolButton* button = NativeButtonOf(bar, commandId);
     if (!button) return Bitmap();
     QImage img = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
     Bitmap b(img.width(), img.height());
@@ -333,7 +333,7 @@ Bitmap GrabButton(const ControlBar& bar, int commandId) {
 }
 
 bool Screenshot(Window& w, const std::string& pngPath) {
-    QWidget* widget = w.Widget();
+    QWidget* widget = NativeOf(w);
     if (!widget) return false;
     // Layouts asked for by the set-up (tabs added, texts changed) first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

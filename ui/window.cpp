@@ -250,7 +250,7 @@ Window::~Window() {
     UnregisterWindow(state_->handle);
 }
 
-QWidget* Window::Widget() const { return state_->widget; }
+QWidget* NativeOf(const Window& w) { return w.State().widget; }
 
 bool Window::IsWindow() const { return state_->handle != NoWindow && state_->widget; }
 

@@ -107,8 +107,8 @@ public:
     bool SetTimer(unsigned id, unsigned ms);
     bool KillTimer(unsigned id);
 
-    // Layer-internal: the widget that stands for this window.
-    QWidget* Widget() const;
+    // Layer-internal: the state behind the window (ui/internal.h); its
+    // widget is reached through ui/native.h.
     WindowState& State() const { return *state_; }
 
 protected:

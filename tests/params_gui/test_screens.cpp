@@ -19,6 +19,7 @@
 #include "params_gui_fixture.h"
 #include "ui/controls.h"
 #include "ui/dc.h"
+#include "ui/native.h"
 
 namespace {
 
@@ -77,9 +78,9 @@ TEST_F(Screens, ValueFieldOverAParameterRow) {
     Run<INVPDialog>(dialog, [&](INVPDialog& d) {
         ExpectControlsInside(d);
         ui::test::ProcessEvents();
-        composed = view.Widget()->grab().toImage();
+        composed = ui::NativeOf(view)->grab().toImage();
         QPainter painter(&composed);
-        painter.drawPixmap(kValueDialogX, ValueDialogY(2), d.Widget()->grab());
+        painter.drawPixmap(kValueDialogX, ValueDialogY(2), ui::NativeOf(d)->grab());
         d.PressButton(ui::IDCANCEL);
     });
     ASSERT_FALSE(composed.isNull());

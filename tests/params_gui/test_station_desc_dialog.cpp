@@ -10,6 +10,7 @@
 #include "params/gui/station_desc_dialog.h"
 #include "params_gui_fixture.h"
 #include "ui/controls.h"
+#include "ui/native.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(StationDescriptions, EntriesHold64BytesOfWholeCharacters) {
             Retype(d, Gbk(c.start.c_str()));
             ui::Edit edit(d, kDescEdit);
             if (c.paste) {
-                auto* line = qobject_cast<QLineEdit*>(edit.Widget());
+                auto* line = qobject_cast<QLineEdit*>(ui::NativeOf(edit));
                 ASSERT_NE(line, nullptr);
                 line->setCursorPosition(c.start == "ab" ? 1 : static_cast<int>(c.start.size()));
                 line->insert(QString::fromUtf8(c.added.c_str()));

@@ -12,6 +12,7 @@
 #include "params_gui_fixture.h"
 #include "ui/controls.h"
 #include "ui/validator.h"
+#include "ui/native.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(ValueDialog, ARefusedValueStaysSelectedInTheOpenField) {
         edit.SetText("");
         edit.Type("0.0");
         d.PressButton(ui::IDOK);
-        auto* line = qobject_cast<QLineEdit*>(edit.Widget());
+        auto* line = qobject_cast<QLineEdit*>(ui::NativeOf(edit));
         ASSERT_NE(line, nullptr);
         focused = line->window()->focusWidget() == line;
         selected = line->selectedText();

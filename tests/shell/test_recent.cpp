@@ -15,6 +15,7 @@
 #include "ui/cp936.h"
 #include "ui/menu.h"
 #include "ui/module.h"
+#include "ui/native.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST_F(Recent, TheFileMenuAfterTwoSavesIsDrawnWithBothFiles) {
     StartWithDocument(true);
     SaveAs(dir_, "pump.plc");
     SaveAs(dir_, "fan.plc");
-    QWidget* frame = Frame().Widget();
-    QMenu* file = SubMenuHandles[0]->Native();
+    QWidget* frame = ui::NativeOf(Frame());
+    QMenu* file = ui::NativeOf(*SubMenuHandles[0]);
     QMenuBar* bar = frame->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     const QPoint at = bar->mapTo(frame, bar->actionGeometry(file->menuAction()).bottomLeft());
