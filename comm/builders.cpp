@@ -30,7 +30,7 @@ LinkOutcome CommPg::WriteWords(int address, const int* words, int count) {
     return SendEncoded(EncodeWriteRegistersRequest(Link.TxFrame, Station(), address, words, count));
 }
 
-LinkOutcome CommPg::ReadStatusBlock() { return ReadWords(reg::kDriveValues, 12); }
+LinkOutcome CommPg::ReadDriveValues() { return ReadWords(reg::kDriveValues, 12); }
 
 LinkOutcome CommPg::ReadElement() {
     const ElementRead e = ElementReadRegisters(ElementRequest.ElementType, ElementRequest.ElementNumber);
@@ -48,7 +48,7 @@ LinkOutcome CommPg::ReadPlcRunState() { return ReadWords(reg::kPlcRunState, 1); 
 LinkOutcome CommPg::ReadVersion() { return ReadWords(reg::kVersion, 1); }
 LinkOutcome CommPg::ReadModelCode() { return ReadWords(reg::kModelCode, 1); }
 LinkOutcome CommPg::ReadReg0009() { return ReadWords(reg::kOperationMode, 1); }
-LinkOutcome CommPg::ReadReg0120() { return ReadWords(reg::kStatusBlock, 3); }
+LinkOutcome CommPg::ReadReg0120() { return ReadWords(reg::kDriveStatus, 3); }
 LinkOutcome CommPg::ReadReg0018() { return ReadWords(reg::kFrequencyLimits, 2); }
 LinkOutcome CommPg::ReadRegisters() { return ReadWords(RegisterRequest.RequestAddress, RegisterRequest.RequestCount); }
 

@@ -70,7 +70,7 @@ public:
     static void ClearRxBuffer();
 
     // ---- request builders: one try each, to Connection.CurrentStation ----
-    LinkOutcome ReadStatusBlock();   // 03 0x0123, 12 words
+    LinkOutcome ReadDriveValues();   // 03 0x0123, 12 words: the monitor values
     LinkOutcome ReadElement();       // 03 by ElementRequest kind and number
     LinkOutcome WriteElement();      // 06 by ElementRequest kind, ElementValue
     LinkOutcome ReadElementWord();   // 03 the register WriteElement writes, 1 word
@@ -80,7 +80,7 @@ public:
     LinkOutcome ReadVersion();       // 03 0x0087, 1 word
     LinkOutcome ReadModelCode();     // 03 0x0086, 1 word
     LinkOutcome ReadReg0009();       // 03 0x0009, 1 word
-    LinkOutcome ReadReg0120();       // 03 0x0120, 3 words
+    LinkOutcome ReadReg0120();       // 03 0x0120, 3 words: the drive status
     LinkOutcome ReadReg0018();       // 03 0x0018, 2 words
     LinkOutcome SendLoopback();      // 08 sub-function 0, kLoopbackTestWord
     // The parameter with code group * 100 + index: 3 words for 0-05, else 1.

@@ -167,8 +167,8 @@ void DecodeBlock(ImageModule module, const int* w, FunctionBlockRecord& r, int u
             SetContact(r, 10, w[1] & 0xFF);
             f.setAccelTime(Clamp(w[2] & 0xFFFF, 1, 36000));
             f.setDecelTime(Clamp(w[3] & 0xFFFF, 1, 36000));
-            f.setSetFrequency(Clamp(w[4] & 0xFFFF, 0, 65000));
-            f.setSegmentFrequency(Clamp(w[5] & 0xFFFF, 0, 65000));
+            f.setSetFrequency(Clamp(w[4] & 0xFFFF, 0, kMaxFrequency));
+            f.setSegmentFrequency(Clamp(w[5] & 0xFFFF, 0, kMaxFrequency));
             break;
         }
         case ImageModule::Ladder: break;
@@ -214,8 +214,8 @@ void EncodeBlock(ImageModule module, const FunctionBlockRecord& record, int* w, 
             w[1] = ContactCode(r, 12) << 8 | ContactCode(r, 10);
             w[2] = Clamp(f.accelTime(), 1, 36000);
             w[3] = Clamp(f.decelTime(), 1, 36000);
-            w[4] = Clamp(f.setFrequency(), 0, 65000);
-            w[5] = Clamp(f.segmentFrequency(), 0, 65000);
+            w[4] = Clamp(f.setFrequency(), 0, kMaxFrequency);
+            w[5] = Clamp(f.segmentFrequency(), 0, kMaxFrequency);
             break;
         }
         case ImageModule::Ladder: break;
@@ -295,14 +295,14 @@ ProgramRecords DocumentProgram() { return {Ladder.LadderCells, Ladder.LadderLink
 ValueRange AnalogLimitRange(int source, int representation) {
     switch (source) {
         case 1:
-        case 2: return {0, 65000};
+        case 2: return {0, kMaxFrequency};
         case 3:
         case 4:
         case 5:
             switch (representation) {
                 case 0: return {0, 1000};
                 case 1: return {0, 2000};
-                case 2: return {0, 65000};
+                case 2: return {0, kMaxFrequency};
                 case 3: return {0, 10000};
                 default: return {0, 99999};
             }

@@ -1,6 +1,8 @@
 // mode_flags.cpp - the mode flags and their start values.
 #include "doc/mode_flags.h"
 
+#include "doc/records.h"
+
 #include <cstring>
 
 ModeFlagsRecord ModeFlags;
@@ -13,7 +15,7 @@ void ResetModeFlags() {
     ModeFlags.ViewIoPanel = 1;
     ModeFlags.ViewCapacity = 1;
     ModeFlags.ViewBlockValues = 1;
-    ModeFlags.FrequencyLimitsCurrent[0] = 65000;
+    ModeFlags.FrequencyLimitsCurrent[0] = kMaxFrequency;
     ModeFlags.FrequencyLimitsCurrent[1] = 0;
     PrintOptions = {};
     OnlineParamEdit = {};

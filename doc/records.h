@@ -10,6 +10,10 @@
 
 #include "doc/function_blocks.h"
 
+// The drive's highest frequency, 650.00 Hz, in its unit of 0.01 Hz: the top
+// of every frequency field, limit and parameter range.
+inline constexpr int kMaxFrequency = 65000;
+
 // ---- the ladder document -------------------------------------------------
 
 inline constexpr int kProgramLines = 40;

@@ -71,7 +71,7 @@ void FormatCompareValues() {
         CompareValueText(code, r.Value2, row.Value2);
         CompareValueText(code, r.Value3, row.Value3);
     }
-    for (int k = rows; k < kListingRows; ++k) {
+    for (int k = rows; k < kListedRows; ++k) {
         ParameterListingRow& row = ParameterListing[k];
         row.Description[0] = row.Code[0] = row.Default[0] = '\0';
         BlankValueText(row.Value);

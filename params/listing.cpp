@@ -6,7 +6,7 @@
 #include "params/catalogue.h"
 #include "params/value_text.h"
 
-ParameterListingRow ParameterListing[kListingRows];
+ParameterListingRow ParameterListing[kListedRows];
 char ParamHeadingTable[kHeadingCount][kHeadingSize];
 
 void ResetParameterListing() {

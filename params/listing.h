@@ -10,7 +10,6 @@
 #include "params/string_source.h"
 #include "doc/records.h"
 
-inline constexpr int kListingRows = 160;
 inline constexpr int kHeadingCount = 5;
 inline constexpr int kHeadingSize = 20;  // 19 characters and the NUL
 inline constexpr int kFirstHeadingId = 8002;
@@ -25,7 +24,7 @@ struct ParameterListingRow {
     char Value2[10];
     char Value3[10];
 };
-extern ParameterListingRow ParameterListing[kListingRows];
+extern ParameterListingRow ParameterListing[kListedRows];
 
 // 描述, 代码, 范围, 默认值, 设置值.
 extern char ParamHeadingTable[kHeadingCount][kHeadingSize];

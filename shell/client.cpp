@@ -47,7 +47,7 @@ void MyEditClient::SetupWindow() {
     ModeFlags.ViewIoPanel = ModeFlags.ViewCapacity = ModeFlags.ViewBlockValues = 1;
     ModeFlags.SingleMonitorOpen = 0;
     ModeFlags.MultiMonitorOpen = 0;
-    ModeFlags.FrequencyLimitsCurrent[0] = 65000;
+    ModeFlags.FrequencyLimitsCurrent[0] = kMaxFrequency;
     ModeFlags.FrequencyLimitsCurrent[1] = 0;
     ResetCommRecords();
 }

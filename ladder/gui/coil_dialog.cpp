@@ -723,10 +723,10 @@ bool CoilOutEdit::CheckControlBlock() {
     if (accel < 1 || accel > 36000) return Refuse(Str(5053), kCoilAccel, true);
     if (decel < 1 || decel > 36000) return Refuse(Str(5054), kCoilDecel, true);
     if (!IsAnalogFrequencySource(setSource_) &&
-        ReadFieldText(FieldForm::HundredthsFive, ui::Edit(*this, kCoilSetFreq).GetText()) > 65000)
+        ReadFieldText(FieldForm::HundredthsFive, ui::Edit(*this, kCoilSetFreq).GetText()) > kMaxFrequency)
         return Refuse(Str(5004), kCoilSetFreq, true);
     if (!IsAnalogFrequencySource(segSource_) &&
-        ReadFieldText(FieldForm::HundredthsFive, ui::Edit(*this, kCoilSegFreq).GetText()) > 65000)
+        ReadFieldText(FieldForm::HundredthsFive, ui::Edit(*this, kCoilSegFreq).GetText()) > kMaxFrequency)
         return Refuse(Str(5004), kCoilSegFreq, true);
     return true;
 }

@@ -103,7 +103,7 @@ void MyEditChild::PaintParameters(ui::DC& dc) {
     static const ParameterListingRow kEmpty{};
     for (int n = 0; n < P; ++n) {
         const int row = top + n;
-        const ParameterListingRow& r = row >= 0 && row < kListingRows ? ParameterListing[row] : kEmpty;
+        const ParameterListingRow& r = row >= 0 && row < kListedRows ? ParameterListing[row] : kEmpty;
         const int y = 40 + 25 * n;
         dc.SetTextColor(RGB(0, 0, 0));
         if (EditorView.RepaintAll) {

@@ -74,9 +74,9 @@ int32_t& SimAnaInDialog::Value() const {
 int SimAnaInDialog::ReachableDigits() const { return DisplayOf(source_, form_).fiveDigits ? 5 : 4; }
 
 int32_t SimAnaInDialog::Limit() const {
-    constexpr int32_t kFormLimits[kAnalogForms] = {1000, 2000, 65000, 10000};
+    constexpr int32_t kFormLimits[kAnalogForms] = {1000, 2000, kMaxFrequency, 10000};
     switch (source_) {
-    case 1: case 2: return 65000;
+    case 1: case 2: return kMaxFrequency;
     case 3: case 4: case 5: return kFormLimits[form_];
     case 7: return 20000;
     default: return 99999;  // V6: only the five digits

@@ -295,7 +295,7 @@ TEST_F(ParamPaintTest, ComparisonsFrameTheirKindsColumnsAndHighlightNoRow) {
 
 TEST_F(ParamPaintTest, RowsPastTheListingAreDrawnEmpty) {
     // A damaged scroll value puts the page's end past listing row 159.
-    for (int r = 0; r < kListingRows; ++r) std::strcpy(ParameterListing[r].Code, "9-99");
+    for (int r = 0; r < kListedRows; ++r) std::strcpy(ParameterListing[r].Code, "9-99");
     EditorView.ParamScroll = 150 * 25;  // listing rows 150 to 174
     EditorView.ParamCursorRow = 24;
     const ui::Bitmap page = PaintPage();

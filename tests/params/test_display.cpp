@@ -120,7 +120,7 @@ TEST_F(DisplayTest, ComparisonListsFlaggedSlotsInSlotOrderAndSkipsBadSlots) {
     EXPECT_STREQ(ParameterListing[2].Value2, "2.20    ");
     EXPECT_STREQ(ParameterListing[3].Code, "15-00");
     EXPECT_STREQ(ParameterListing[3].Value, "201     ");
-    for (int r = 4; r < kListingRows; ++r) {
+    for (int r = 4; r < kListedRows; ++r) {
         SCOPED_TRACE(r);
         EXPECT_STREQ(ParameterListing[r].Description, "");
         EXPECT_STREQ(ParameterListing[r].Code, "");
@@ -138,7 +138,7 @@ TEST_F(DisplayTest, ComparisonWithoutFlagsBlanksEveryRow) {
     Params.SelectedParamCount = 0;
     FormatCompareValues();
     FormatCompareValues();
-    for (int r = 0; r < kListingRows; ++r) {
+    for (int r = 0; r < kListedRows; ++r) {
         EXPECT_STREQ(ParameterListing[r].Code, "");
         EXPECT_STREQ(ParameterListing[r].Value2, "        ");
     }
