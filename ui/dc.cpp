@@ -11,11 +11,16 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
+#include <QGlyphRun>
 
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 
 namespace ui {
 
@@ -88,8 +93,31 @@ QString MapFace(const QString& face) {
     return cjk.isEmpty() ? QStringLiteral("Sans Serif") : cjk;
 }
 
+namespace {
+
+// Fonts already built, by their description: a paint that makes its fonts
+// anew each time finds them here instead of measuring the family again.
+struct FontCacheEntry {
+    QFont font;
+    int id;
+};
+std::map<std::tuple<QString, int, int, int, bool, bool, bool, int>, FontCacheEntry>& FontCache() {
+    static std::map<std::tuple<QString, int, int, int, bool, bool, bool, int>, FontCacheEntry> cache;
+    return cache;
+}
+
+}  // namespace
+
 const QFont& MakeFont(const FontData& d) {
     if (d.built) return d.font;
+    const auto key = std::make_tuple(d.face, d.height, d.width, d.weight, d.italic, d.underline, d.strikeOut, d.points);
+    auto& cache = FontCache();
+    if (auto it = cache.find(key); it != cache.end()) {
+        d.font = it->second.font;
+        d.id = it->second.id;
+        d.built = true;
+        return d.font;
+    }
     QFont f(MapFace(d.face));
     f.setWeight(static_cast<QFont::Weight>(std::clamp(d.weight == 0 ? 400 : d.weight, 1, 1000)));
     f.setItalic(d.italic);
@@ -128,7 +156,9 @@ const QFont& MakeFont(const FontData& d) {
         if (avg > 0) f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * d.width / avg)), 1, 4000));
     }
     d.font = f;
+    d.id = static_cast<int>(cache.size()) + 1;
     d.built = true;
+    cache.emplace(key, FontCacheEntry{f, d.id});
     return d.font;
 }
 
@@ -330,24 +360,64 @@ int DC::SetBkMode(int mode) { return std::exchange(state_->bkMode, mode); }
 unsigned DC::SetTextAlign(unsigned align) { return std::exchange(state_->align, align); }
 int DC::SetMapMode(int) { return MM_TEXT; }
 
+namespace {
+
+// A text laid out once in one font: its glyphs, its width, and the font's
+// ascent and line height. A window repaints the same texts again and again,
+// and shaping them is most of the cost of drawing them.
+struct TextLayout {
+    QList<QGlyphRun> runs;
+    qreal lineAscent = 0;
+    int width = 0, ascent = 0, height = 0;
+};
+
+const TextLayout& LayoutOf(const QFont& font, int fontId, const Text& text) {
+    static std::unordered_map<std::string, TextLayout> cache;
+    std::string key;
+    key.reserve(text.Bytes().size() + 8);
+    key.append(reinterpret_cast<const char*>(&fontId), sizeof fontId);
+    key.push_back(text.GetEncoding() == Text::Encoding::Utf8 ? 'u' : 'c');
+    key.append(text.Bytes());
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    // Bounded: a window full of changing values never grows it without end.
+    if (cache.size() >= 4096) cache.clear();
+    TextLayout l;
+    const QString str = ToQString(text);
+    const QFontMetrics m(font);
+    l.width = m.horizontalAdvance(str);
+    l.ascent = m.ascent();
+    l.height = m.height();
+    QTextLayout layout(str, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        l.lineAscent = line.ascent();
+        l.runs = layout.glyphRuns();
+    }
+    return cache.emplace(std::move(key), std::move(l)).first->second;
+}
+
+}  // namespace
+
 bool DC::TextOut(int x, int y, Text text) {
     DCState& s = *state_;
     if (!s.p) return false;
-    QString str = ToQString(text);
-    const QFont& f = MakeFont((s.font ? *s.font : DefaultFont()).Data());
-    QFontMetrics m(f);
-    int w = m.horizontalAdvance(str);
-    int h = m.height();
+    const FontData& fd = (s.font ? *s.font : DefaultFont()).Data();
+    const QFont& f = MakeFont(fd);
+    const TextLayout& l = LayoutOf(f, fd.id, text);
+    const int w = l.width, h = l.height;
     int left = x;
     if ((s.align & TA_CENTER) == TA_CENTER) left = x - w / 2;
     else if (s.align & TA_RIGHT) left = x - w;
     int top = y;
-    if ((s.align & TA_BASELINE) == TA_BASELINE) top = y - m.ascent();
+    if ((s.align & TA_BASELINE) == TA_BASELINE) top = y - l.ascent;
     else if (s.align & TA_BOTTOM) top = y - h;
     if (s.bkMode == OPAQUE) s.p->fillRect(QRect(left, top, w, h), ToQColor(s.bkColor));
-    s.p->setFont(f);
     s.p->setPen(ToQColor(s.textColor));
-    s.p->drawText(QPoint(left, top + m.ascent()), str);
+    // The baseline where a plain drawText at (left, top + ascent) puts it.
+    const QPointF origin(left, top + l.ascent - l.lineAscent);
+    for (const QGlyphRun& run : l.runs) s.p->drawGlyphRun(origin, run);
     return true;
 }
 

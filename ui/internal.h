@@ -56,6 +56,7 @@ struct FontData {
     int points = 0;      // a point size instead of a pixel height
     mutable bool built = false;
     mutable QFont font;
+    mutable int id = 0;  // the built font's place in the font cache, from 1
 };
 // The installed family that stands for a face name of the original platform.
 QString MapFace(const QString& face);
