@@ -432,10 +432,37 @@ bool DC::MoveTo(int x, int y) {
     return true;
 }
 
+namespace {
+
+// A straight solid line of one or two pixels across or down, filled as the
+// rectangle of pixels that stroking it with MakePen's pen covers (the one-pixel
+// line without its end point, a lone point as one pixel; the two-pixel line
+// with a pixel more at each end, a lone point as nothing). Stroking is the
+// slow part of drawing a ladder page. False when the line is of another kind.
+bool FillStraightLine(QPainter& p, const Pen& pen, QPoint a, QPoint b) {
+    const int w = std::max(1, pen.GetWidth());
+    if (pen.GetStyle() != PS_SOLID || w > 2 || (a.x() != b.x() && a.y() != b.y())) return false;
+    if (p.transform().type() != QTransform::TxNone || p.testRenderHint(QPainter::Antialiasing)) return false;
+    const QColor c = ToQColor(pen.GetColor());
+    if (a == b) {
+        if (w == 1) p.fillRect(QRect(a.x(), a.y(), 1, 1), c);
+        return true;
+    }
+    const bool across = a.y() == b.y();
+    const int lo = across ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+    const int hi = across ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+    const int at = across ? a.y() : a.x();
+    const int from = w == 1 ? lo : lo - 1, length = w == 1 ? hi - lo : hi - lo + 2, side = w == 1 ? at : at - 1;
+    p.fillRect(across ? QRect(from, side, length, w) : QRect(side, from, w, length), c);
+    return true;
+}
+
+}  // namespace
+
 bool DC::LineTo(int x, int y) {
     DCState& s = *state_;
     QPoint to(x, y);
-    if (s.p && s.pen.GetStyle() != PS_NULL) {
+    if (s.p && s.pen.GetStyle() != PS_NULL && !FillStraightLine(*s.p, s.pen, s.pos, to)) {
         s.p->setPen(MakePen(s.pen));
         s.p->drawLine(s.pos, to);
     }
@@ -449,7 +476,15 @@ bool DC::Rectangle(int l, int t, int r, int b) {
     DCState& s = *state_;
     if (!s.p || r <= l || b <= t) return false;
     if (!s.brush.IsNull()) s.p->fillRect(QRect(l, t, r - l, b - t), ToQColor(s.brush.GetColor()));
-    if (s.pen.GetStyle() != PS_NULL) {
+    if (s.pen.GetStyle() == PS_SOLID && std::max(1, s.pen.GetWidth()) == 1 && l >= 0 && t >= 0 && r - l >= 2 &&
+        b - t >= 2 && s.p->transform().type() == QTransform::TxNone && !s.p->testRenderHint(QPainter::Antialiasing)) {
+        // The one-pixel outline as its four sides: the pixels drawRect gives it.
+        const QColor c = ToQColor(s.pen.GetColor());
+        s.p->fillRect(QRect(l, t, r - l, 1), c);
+        s.p->fillRect(QRect(l, b - 1, r - l, 1), c);
+        s.p->fillRect(QRect(l, t, 1, b - t), c);
+        s.p->fillRect(QRect(r - 1, t, 1, b - t), c);
+    } else if (s.pen.GetStyle() != PS_NULL) {
         s.p->setPen(MakePen(s.pen));
         s.p->setBrush(Qt::NoBrush);
         s.p->drawRect(QRect(l, t, r - l - 1, b - t - 1));

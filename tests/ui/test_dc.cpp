@@ -64,6 +64,35 @@ TEST(DC, WidePensAndDottedPens) {
     EXPECT_LT(drawn, 25);  // dotted: gaps between the dots
 }
 
+TEST(DC, StraightLinesCoverThePixelsOfTheirStroke) {
+    // The pixels a stroke of these pens covers, either way along the line: the
+    // one-pixel line without its end point, the two-pixel one a pixel longer
+    // at each end and two rows thick; a lone point one pixel or none.
+    const struct {
+        int width, x1, y1, x2, y2;
+        ui::Rect covered;  // empty: nothing drawn
+    } cases[] = {
+        {1, 3, 4, 9, 4, {3, 4, 9, 5}},      {1, 9, 4, 3, 4, {3, 4, 9, 5}},
+        {1, 5, 2, 5, 8, {5, 2, 6, 8}},      {1, 6, 6, 6, 6, {6, 6, 7, 7}},
+        {2, 3, 4, 9, 4, {2, 3, 10, 5}},     {2, 9, 4, 3, 4, {2, 3, 10, 5}},
+        {2, 5, 2, 5, 8, {4, 1, 6, 9}},      {2, 6, 6, 6, 6, {0, 0, 0, 0}},
+        {2, -4, 0, 3, 0, {0, 0, 4, 1}},  // clipped at the image's edge
+    };
+    for (const auto& c : cases) {
+        ui::Bitmap img(12, 12);
+        ui::MemoryDC dc(img);
+        dc.SelectObject(ui::Pen(Blue, c.width));
+        dc.MoveTo(c.x1, c.y1);
+        dc.LineTo(c.x2, c.y2);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const bool in = x >= c.covered.left && x < c.covered.right && y >= c.covered.top && y < c.covered.bottom;
+                EXPECT_EQ(img.Pixel(x, y), in ? Blue : White)
+                    << c.width << ": (" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ") at " << x << "," << y;
+            }
+    }
+}
+
 TEST(DC, AndCopyTintsAsTheCursorCellDoes) {
     // White becomes the tint, blue lines become navy, black stays black.
     ui::Bitmap tint(6, 6, Teal);
