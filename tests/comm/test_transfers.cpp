@@ -73,16 +73,6 @@ TEST(VersionText, ShowsTheVersionWordAsDigitsWithAPoint) {
         EXPECT_EQ(VersionText(word), std::string(reinterpret_cast<const char*>(u8"版本: ")) + digits) << word;
 }
 
-// Requests the emulator saw to `station`, by function ("03", "08", "10", ...).
-int SeenBy(emu::DriveEmulator& e, int station, const char* function = nullptr) {
-    char prefix[8];
-    std::snprintf(prefix, sizeof prefix, ":%02X%s", station, function ? function : "");
-    int n = 0;
-    for (const std::string& r : e.Requests())
-        if (r.rfind(prefix, 0) == 0) ++n;
-    return n;
-}
-
 class Transfers : public EmulatedLine {
 protected:
     void SetUp() override {
@@ -116,9 +106,9 @@ TEST_F(Transfers, TheScanKeepsTheStationsThatAnswer) {
     EXPECT_EQ(lines[3].textId, 1047);
     EXPECT_EQ(lines[3].station, 4);
     // Two tries for an absent station, one for a present one.
-    EXPECT_EQ(SeenBy(*emulator, 1), 2);
-    EXPECT_EQ(SeenBy(*emulator, 2), 1);
-    EXPECT_EQ(SeenBy(*emulator, 5), 2);
+    EXPECT_EQ(FramesSeen(*emulator, 1), 2);
+    EXPECT_EQ(FramesSeen(*emulator, 2), 1);
+    EXPECT_EQ(FramesSeen(*emulator, 5), 2);
 }
 
 TEST_F(Transfers, ABadSecondProbeStillCountsAsAnAnswer) {
@@ -340,7 +330,7 @@ TEST_F(Transfers, ABroadcastWriteSendsEachFrameOnceAndReadsNothing) {
     int exchanges = 0;
     hooks.CarryOn = [&] { return ++exchanges < 10 + 8 + 4 + 1; };
     EXPECT_EQ(WriteProgram(pg, 289, hooks).end, TransferEnd::Cancelled);
-    EXPECT_EQ(SeenBy(*emulator, 0, "10"), 23);
+    EXPECT_EQ(FramesSeen(*emulator, 0, "10"), 23);
     EXPECT_EQ(int(emulator->Requests().size()), 23);
     EXPECT_EQ(ModeFlags.FrequencyLimitsCurrent[0], 6000);
     EXPECT_EQ(emulator->Register(2, 613), 4321);  // T1 preset, on every station

@@ -1,17 +1,53 @@
-// emulator_fixture.h - a CommPg on COM1 pointed at an emulated drive on a pty,
-// every record at its start value.
+// emulator_fixture.h - emulated drives on a pty that COM1 names, and a CommPg
+// on COM1 pointed at them, every record at its start value.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "comm/comm_pg.h"
 #include "doc/mode_flags.h"
 #include "tests/support/records_reset.h"
 #include "tools/drive-emulator/emulator.h"
+
+// The drives for as long as this lives: COM1 names their terminal.
+class DrivesOnCom1 {
+public:
+    explicit DrivesOnCom1(emu::EmulatorOptions options) : drives_(std::move(options)) {}
+    ~DrivesOnCom1() {
+        drives_.Stop();
+        unsetenv("CVORVEN_COM1");
+    }
+    DrivesOnCom1(const DrivesOnCom1&) = delete;
+    DrivesOnCom1& operator=(const DrivesOnCom1&) = delete;
+
+    bool Start(std::string& error) {
+        if (!drives_.Start(error)) return false;
+        setenv("CVORVEN_COM1", drives_.Path().c_str(), 1);
+        return true;
+    }
+    emu::DriveEmulator& operator*() { return drives_; }
+    emu::DriveEmulator* operator->() { return &drives_; }
+
+private:
+    emu::DriveEmulator drives_;
+};
+
+// The frames the drives received for `station` ("03", "08", "10"... as
+// `function`; nullptr: every function).
+inline int FramesSeen(emu::DriveEmulator& e, int station, const char* function = nullptr) {
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, ":%02X%s", station, function ? function : "");
+    int n = 0;
+    for (const std::string& r : e.Requests())
+        if (r.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
 
 class EmulatedLine : public ::testing::Test {
 protected:
