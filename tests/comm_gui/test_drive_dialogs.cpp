@@ -29,6 +29,7 @@
 #include "ui/cp936.h"
 #include "ui/messaging.h"
 #include "ui/module.h"
+#include "ui/native.h"
 #include "ui/test_seam.h"
 
 namespace {
@@ -225,7 +226,7 @@ TEST_F(DriveDialogs, APasswordIsOneToFourDigitsMasked) {
         PASSDialog d(&owner_, id, ResModule());
         EXPECT_EQ(Run<PASSDialog>(d, [](PASSDialog& d) {
                       ui::Edit edit(d, kPasswordEdit);
-                      auto* line = qobject_cast<QLineEdit*>(edit.Widget());
+                      auto* line = qobject_cast<QLineEdit*>(ui::NativeOf(edit));
                       ASSERT_NE(line, nullptr);
                       EXPECT_EQ(line->echoMode(), QLineEdit::Password);
                       edit.Type("0a0-0");
