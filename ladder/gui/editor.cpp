@@ -305,6 +305,8 @@ void MyEditChild::Tick() {
 }
 
 void MyEditChild::EnterView() {
+    // Marks of the document before name no rows of this one.
+    MarkStart = MarkEnd = 0;
     if (DocumentState.DocIsLadder) {
         EditorView.EditorTool = 0;
         EditorView.CursorColumn = EditorView.LadderCursorRow = EditorView.LadderScroll = 0;

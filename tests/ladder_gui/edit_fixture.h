@@ -26,6 +26,14 @@ protected:
         ASSERT_GT(EditorFrame.LadderRowsPerPage, 0);
     }
 
+    // An empty ladder document in the same editor, as File, New makes it.
+    static void NewDocument() {
+        DocumentState.DocModified = 0;
+        Ladder.CommentLineCount = 0;
+        Send(EditorCmdNewDocument);
+        Send(EditorCmdEnterView);
+    }
+
     void Key(unsigned vk, unsigned mods = 0) {
         ui::test::KeyPress(Client(), vk, mods);
         ui::test::KeyRelease(Client(), vk, mods);
@@ -81,7 +89,7 @@ protected:
 
     // Comment row at display row `row` with a first text.
     static void PutComment(int row, const char* text) {
-        for (int i = kProgramLines + Ladder.CommentLineCount; i > row; --i) {
+        for (int i = std::min(kProgramLines + Ladder.CommentLineCount, kDisplayRows - 1); i > row; --i) {
             Ladder.RowIsComment[i] = Ladder.RowIsComment[i - 1];
             std::memcpy(Ladder.CommentTexts[i], Ladder.CommentTexts[i - 1], sizeof Ladder.CommentTexts[i]);
         }

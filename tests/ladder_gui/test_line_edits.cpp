@@ -22,9 +22,7 @@ TEST_F(LineEditTest, InsertLineNeedsAnEmptyLastLine) {
         {"the last row in use a comment row", [] { PutComment(40, "end"); }, false},
     };
     for (const auto& c : cases) {
-        ResetAllRecords();
-        Ladder.ProgramEndOffset = kProgramEndOffset;
-        std::memset(Ladder.LadderCells + 1, ' ', kLadderCellCount);
+        NewDocument();
         SetLine(5, "I5          ");
         c.arrange();
         At(0, 5);
