@@ -16,6 +16,7 @@
 
 #include "doc/records.h"
 #include "ladder/gui/edit_state.h"
+#include "ladder/gui/find_dialogs.h"
 #include "ladder/gui/tool_dialog.h"
 #include "ladder/gui/view_state.h"
 #include "ui/dc.h"
@@ -178,6 +179,15 @@ public:
     void SetMouseCursor(int id);
     EditorClipboard Clip;
     FindWalk Walk;
+    // Find and replace: the walk from the cursor (true on a match), the
+    // check of a new block coil (1: already used) and the open dialogs.
+    bool SearchForward(bool quiet);
+    bool SearchBackward(bool quiet);
+    int CheckReplaceDuplicate(char oldLetter, int oldNumber, char newLetter, int newNumber) const;
+    char ReplaceToken[3] = {};
+    char FindLabelText[kDeviceLabelSize] = {};
+    std::unique_ptr<LadderFindDialog> FindWindow;
+    std::unique_ptr<LadderReplaceDialog> ReplaceWindow;
 
     // ---- tool windows ----------------------------------------------------------------
     // Replaces the maker of a slot (the status panel's comes from above).
@@ -255,6 +265,14 @@ public:
     ui::Menu* PopupMenu() const { return popup_; }
 
 private:
+    // The steps of find and replace.
+    enum class Judgement { Allowed, Duplicate, Refused };
+    bool Search(bool forward, bool quiet);
+    Judgement JudgeReplacement() const;
+    void WriteReplacement();
+    bool AskRefusal(bool duplicate);
+    void CloseReplaceLater();
+
     void EnterView();
     void Tick();
     void PostToClient(unsigned request);
