@@ -21,6 +21,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace ui {
 
@@ -369,15 +370,67 @@ struct TextLayout {
     QList<QGlyphRun> runs;
     qreal lineAscent = 0;
     int width = 0, ascent = 0, height = 0;
+    // The text drawn once per text and background colour (the background
+    // transparent for a transparent text), with where it goes from the text's
+    // top left: an unscaled paint draws it as one image.
+    struct Sprite {
+        QRgb text, background;
+        bool opaque;
+        QImage image;
+        QPoint offset;
+    };
+    std::vector<Sprite> sprites;
 };
+
+// The glyphs at `origin` in `p`.
+void DrawRuns(QPainter& p, const TextLayout& l, QPointF origin) {
+    for (const QGlyphRun& run : l.runs) p.drawGlyphRun(origin, run);
+}
+
+const TextLayout::Sprite& SpriteOf(const TextLayout& constLayout, QRgb text, QRgb background, bool opaque) {
+    auto& l = const_cast<TextLayout&>(constLayout);
+    for (const auto& sp : l.sprites)
+        if (sp.text == text && sp.opaque == opaque && (!opaque || sp.background == background)) return sp;
+    if (l.sprites.size() >= 4) l.sprites.erase(l.sprites.begin());
+    const QPointF origin(0, l.ascent - l.lineAscent);
+    QRect area(0, 0, l.width, l.height);
+    for (const QGlyphRun& run : l.runs) area |= run.boundingRect().translated(origin).toAlignedRect().adjusted(-1, -1, 1, 1);
+    TextLayout::Sprite sp{text, background, opaque, QImage(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
+    sp.image.fill(Qt::transparent);
+    QPainter p(&sp.image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(-area.topLeft());
+    if (opaque) p.fillRect(QRect(0, 0, l.width, l.height), QColor::fromRgb(background));
+    p.setPen(QColor::fromRgb(text));
+    DrawRuns(p, l, origin);
+    p.end();
+    if (opaque && l.width > 0 && l.height > 0) {
+        // Nothing outside the background: the background's rectangle alone,
+        // which is copied rather than blended.
+        const QRect inner = QRect(0, 0, l.width, l.height).translated(-area.topLeft());
+        bool outside = false;
+        for (int y = 0; y < sp.image.height() && !outside; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(sp.image.constScanLine(y));
+            for (int x = 0; x < sp.image.width(); ++x)
+                if (qAlpha(row[x]) != 0 && !inner.contains(x, y)) {
+                    outside = true;
+                    break;
+                }
+        }
+        if (!outside) {
+            sp.image = sp.image.copy(inner).convertToFormat(QImage::Format_RGB32);
+            sp.offset = QPoint(0, 0);
+        }
+    }
+    l.sprites.push_back(std::move(sp));
+    return l.sprites.back();
+}
 
 const TextLayout& LayoutOf(const QFont& font, int fontId, const Text& text) {
     static std::unordered_map<std::string, TextLayout> cache;
-    std::string key;
-    key.reserve(text.Bytes().size() + 8);
-    key.append(reinterpret_cast<const char*>(&fontId), sizeof fontId);
-    key.push_back(text.GetEncoding() == Text::Encoding::Utf8 ? 'u' : 'c');
-    key.append(text.Bytes());
+    std::string key(text.Bytes());
+    key += text.GetEncoding() == Text::Encoding::Utf8 ? "\x01u" : "\x01c";
+    key += std::to_string(fontId);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     // Bounded: a window full of changing values never grows it without end.
     if (cache.size() >= 4096) cache.clear();
@@ -413,11 +466,18 @@ bool DC::TextOut(int x, int y, Text text) {
     int top = y;
     if ((s.align & TA_BASELINE) == TA_BASELINE) top = y - l.ascent;
     else if (s.align & TA_BOTTOM) top = y - h;
-    if (s.bkMode == OPAQUE) s.p->fillRect(QRect(left, top, w, h), ToQColor(s.bkColor));
+    const bool opaque = s.bkMode == OPAQUE;
+    if (s.p->transform().type() == QTransform::TxNone && !s.p->testRenderHint(QPainter::Antialiasing) &&
+        s.p->compositionMode() == QPainter::CompositionMode_SourceOver) {
+        // Unantialiased glyphs at whole pixels: the image holds the same pixels.
+        const TextLayout::Sprite& sp = SpriteOf(l, ToQColor(s.textColor).rgb(), ToQColor(s.bkColor).rgb(), opaque);
+        s.p->drawImage(QPoint(left, top) + sp.offset, sp.image);
+        return true;
+    }
+    if (opaque) s.p->fillRect(QRect(left, top, w, h), ToQColor(s.bkColor));
     s.p->setPen(ToQColor(s.textColor));
     // The baseline where a plain drawText at (left, top + ascent) puts it.
-    const QPointF origin(left, top + l.ascent - l.lineAscent);
-    for (const QGlyphRun& run : l.runs) s.p->drawGlyphRun(origin, run);
+    DrawRuns(*s.p, l, QPointF(left, top + l.ascent - l.lineAscent));
     return true;
 }
 

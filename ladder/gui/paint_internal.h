@@ -7,13 +7,19 @@
 #include "gui/modules.h"
 #include "ui/dc.h"
 
-// Made at the start of a paint and freed at its end.
+// Made at the start of a paint and freed at its end. The cells' bitmaps, the
+// teal tint 288 and the white 289 (a cell is cleared by a white fill, the same
+// pixels), are only read: they are decoded once.
 struct PaintTools {
     ui::Font gridFont{"Courier New", 17, 8};
     ui::Font secondFont{"MS Sans Serif", 17, 8};
-    ui::Bitmap teal{OwnModule(), 288};
-    ui::Bitmap white{OwnModule(), 289};
+    const ui::Bitmap& teal = CellBitmap(288);
     ui::MemoryDC memory;
+
+    static const ui::Bitmap& CellBitmap(int id) {
+        static const ui::Bitmap teal{OwnModule(), 288}, white{OwnModule(), 289};
+        return id == 288 ? teal : white;
+    }
 };
 
 // The label of a device (letter in either case, number character) in
