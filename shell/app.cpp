@@ -85,11 +85,13 @@ MyApp::~MyApp() {
     frame_.reset();
 }
 
+std::unique_ptr<MyEditClient> MyApp::MakeClient() { return std::make_unique<MyEditClient>(); }
+
 void MyApp::InitMainWindow() {
     // More than 96 pixels an inch picks the larger splash and other offsets.
     DocumentState.LargeFontFlag = ui::ScreenDC().GetDeviceCaps(ui::LOGPIXELSX) > 96;
 
-    frame_ = std::make_unique<MyFrame>(kFrameCaption, kMainMenuId);
+    frame_ = std::make_unique<MyFrame>(kFrameCaption, kMainMenuId, MakeClient());
     MainFrame = frame_.get();
     harbor_ = std::make_unique<ui::Harbor>(*frame_);
     Harbor = harbor_.get();

@@ -7,6 +7,7 @@
 
 #include "ui/application.h"
 
+class MyEditClient;
 class MyFrame;
 namespace ui {
 class Harbor;
@@ -22,6 +23,11 @@ public:
     void InitMainWindow() override;
 
     MyFrame* Frame() const { return frame_.get(); }
+
+protected:
+    // The frame's MDI client; a test's application may give one of its own
+    // (a client whose InitChild makes a stand-in for the editor).
+    virtual std::unique_ptr<MyEditClient> MakeClient();
 
 private:
     std::unique_ptr<MyFrame> frame_;

@@ -53,10 +53,6 @@ public:
     // Makes the editor window (caption "Editor", kept in EditorWindow) and
     // hands it what it asks of the client; the caller places and creates it.
     ui::MdiChild* InitChild() override;
-    // A stand-in for the editor, for tests of the shell alone; nullptr
-    // puts the editor back.
-    using EditorMaker = std::function<ui::MdiChild*(MyEditClient&, const char* caption)>;
-    static void InstallEditorMaker(EditorMaker maker);
     // Whether the program may close: asks to save a modified document and
     // closes the active child, the timers and the drive link.
     bool CanClose() override;

@@ -30,7 +30,8 @@ void SetStatusText(ui::TextGadget* gadget, const char* cp936) {
     if (gadget) gadget->SetText(cp936);
 }
 
-MyFrame::MyFrame(const char* caption, int menuId) : ui::Frame(caption, client.get()) {
+MyFrame::MyFrame(const char* caption, int menuId, std::unique_ptr<MyEditClient> c)
+    : ClientOwner(std::move(c)), ui::Frame(caption, client.get()) {
     menu_ = ui::Menu::Load(ResModule(), menuId);
 
     statusBar_ = std::make_unique<ui::StatusBar>(ui::Font(u8"MS Sans Serif", 14, 0, 400));

@@ -18,13 +18,16 @@ inline constexpr int kLargeFontSplashId = 27;
 namespace detail {
 // Made before the frame's base, which adopts the client.
 struct ClientOwner {
-    std::unique_ptr<MyEditClient> client = std::make_unique<MyEditClient>();
+    explicit ClientOwner(std::unique_ptr<MyEditClient> c)
+        : client(c ? std::move(c) : std::make_unique<MyEditClient>()) {}
+    std::unique_ptr<MyEditClient> client;
 };
 }  // namespace detail
 
 class MyFrame : private detail::ClientOwner, public ui::Frame {
 public:
-    MyFrame(const char* caption, int menuId);
+    // `client` null: the program's own MDI client.
+    MyFrame(const char* caption, int menuId, std::unique_ptr<MyEditClient> client = nullptr);
     ~MyFrame() override;
 
     void SetupWindow() override;

@@ -3,6 +3,7 @@
 // makes itself the active child as the editor does.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,22 +35,43 @@ public:
     UI_DECLARE_RESPONSE_TABLE();
 };
 
+// The client whose InitChild makes a RecordingEditor, kept by the fixture.
+class RecordingEditorClient : public MyEditClient {
+public:
+    explicit RecordingEditorClient(std::function<ui::MdiChild*(MyEditClient&, const char*)> make)
+        : make_(std::move(make)) {}
+    ui::MdiChild* InitChild() override { return EditorWindow = make_(*this, "Editor"); }
+
+private:
+    std::function<ui::MdiChild*(MyEditClient&, const char*)> make_;
+};
+
 class DocumentTest : public FrameTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        MyEditClient::InstallEditorMaker([this](MyEditClient& client, const char* caption) -> ui::MdiChild* {
-            ++editorsMade_;
-            editor_ = std::make_unique<RecordingEditor>(client, caption);
-            return editor_.get();
-        });
-    }
     void TearDown() override {
         app_.reset();
         editor_.reset();
-        MyEditClient::InstallEditorMaker(nullptr);
         ui::test::SetScreen(0, 0, 0);
         FrameTest::TearDown();
+    }
+    std::unique_ptr<MyApp> MakeApp() override {
+        class App : public MyApp {
+        public:
+            explicit App(DocumentTest& test) : test_(test) {}
+
+        protected:
+            std::unique_ptr<MyEditClient> MakeClient() override {
+                return std::make_unique<RecordingEditorClient>([this](MyEditClient& client, const char* caption) {
+                    ++test_.editorsMade_;
+                    test_.editor_ = std::make_unique<RecordingEditor>(client, caption);
+                    return static_cast<ui::MdiChild*>(test_.editor_.get());
+                });
+            }
+
+        private:
+            DocumentTest& test_;
+        };
+        return std::make_unique<App>(*this);
     }
     // The frame, and a first document made as InitNewDocument makes it.
     void StartWithDocument(bool ladder) {

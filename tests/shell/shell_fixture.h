@@ -125,7 +125,7 @@ protected:
 class FrameTest : public ShellTest {
 protected:
     void Start() {
-        app_ = std::make_unique<MyApp>();
+        app_ = MakeApp();
         app_->InitMainWindow();
         ASSERT_TRUE(app_->Frame()->Create());
     }
@@ -135,6 +135,8 @@ protected:
     }
     MyFrame& Frame() const { return *app_->Frame(); }
     MyEditClient& Client() const { return Frame().Client(); }
+    // The application Start makes: the program's own unless a fixture says.
+    virtual std::unique_ptr<MyApp> MakeApp() { return std::make_unique<MyApp>(); }
     std::unique_ptr<MyApp> app_;
 };
 

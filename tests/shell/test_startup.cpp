@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "doc/recent_files.h"
+#include "ladder/gui/editor.h"
 #include "shell_fixture.h"
 #include "ui/application.h"
 #include "ui/cp936.h"
@@ -52,6 +53,14 @@ TEST_F(FrameTest, FirstRunCreatesTheListsAndShowsNoRecentItems) {
         // Nothing lands in the folder the program was started in.
         EXPECT_FALSE(std::filesystem::exists(dir_ + "/" + name)) << name;
     }
+}
+
+TEST_F(FrameTest, TheFirstDocumentMakesTheEditorWindowCaptionedEditor) {
+    Start();
+    DocumentState.DocIsLadder = 1;
+    Client().InitNewDocument();
+    ASSERT_NE(dynamic_cast<MyEditChild*>(EditorWindow), nullptr);
+    EXPECT_EQ(EditorWindow->GetCaption(), "Editor");
 }
 
 TEST_F(FrameTest, FrameCarriesCaptionMenuBarsAndStatusFields) {
