@@ -21,6 +21,7 @@
 #include <system_error>
 
 #include "comm/serial_port_internal.h"
+#include "resources/string_ids.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -135,7 +136,7 @@ PortOpenResult CommPg::Open(const PortSettingsRecord& settings) {
     Close();
     PortOpenResult result;
     result.portNumber = settings.PortNumber;
-    result.captionId = kStringCommCaption;
+    result.captionId = kStrCommCaption;
     result.devicePath = serial::DevicePath(settings.PortNumber);
 
     auto reader = std::make_unique<Reader>();
@@ -147,14 +148,14 @@ PortOpenResult CommPg::Open(const PortSettingsRecord& settings) {
     }
     if (reader->fd < 0) {
         ReportToStderr(settings.PortNumber, result.devicePath, "cannot open the port", error);
-        result.textId = kStringPortOpenFailed;
+        result.textId = kStrPortOpenFailed;
         result.error = error;
         return result;
     }
     if (!serial::Configure(reader->fd, settings, error)) {
         ReportToStderr(settings.PortNumber, result.devicePath, "cannot set the port's format", error);
         reader->CloseFiles();
-        result.textId = kStringPortSettingsFailed;
+        result.textId = kStrPortSettingsFailed;
         result.error = error;
         return result;
     }

@@ -31,9 +31,6 @@ struct PortOpenResult {
     int error = 0;  // the system's errno
 };
 
-inline constexpr int kStringPortOpenFailed = 3012;
-inline constexpr int kStringPortSettingsFailed = 3016;
-inline constexpr int kStringCommCaption = 3011;
 inline constexpr int kReplyWaitMs = 500;
 inline constexpr int kLoopbackTestWord = 0x5AA5;
 

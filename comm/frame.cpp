@@ -1,5 +1,6 @@
 // frame.cpp - request encoding, LRC, reply check and outcome report of the drive link.
 #include "comm/frame.h"
+#include "resources/string_ids.h"
 
 #include <cstdio>
 #include <cstring>
@@ -103,7 +104,7 @@ FailureReport ReportFor(LinkOutcome outcome, const char* reply, int replyLength)
         case LinkOutcome::Refused: return {kDialogBadFrame, false, 0, 0};
         case LinkOutcome::Exception: {
             const int code = ReplyExceptionCode(reply, replyLength);
-            if (code >= 0x51 && code <= 0x55) return {0, true, 3002 + (code - 0x51), kStringErrorCaption};
+            if (code >= 0x51 && code <= 0x55) return {0, true, kStrCommError + 1 + (code - 0x51), kStrCommError};
             return {0, true, 0, 0};
         }
     }

@@ -64,7 +64,6 @@ struct FailureReport {
 };
 inline constexpr int kDialogTimeout = 5;
 inline constexpr int kDialogBadFrame = 6;
-inline constexpr int kStringErrorCaption = 3001;
 FailureReport ReportFor(LinkOutcome outcome, const char* reply, int replyLength);
 
 // Collects one reply from the bytes the port delivers while a transaction

@@ -7,12 +7,9 @@
 #include "comm/register_map.h"
 #include "comm/retry.h"
 #include "doc/mode_flags.h"
+#include "resources/string_ids.h"
 
 namespace {
-
-constexpr int kStringScanStation = 1047;
-constexpr int kStringReadParams = 2016;
-constexpr int kStringWriteParams = 2017;
 
 constexpr int kCode311 = 311;
 constexpr int kCode510 = 510;
@@ -47,12 +44,12 @@ int ValueRead(int code, int value, int driveVersion, const TransferHooks& hooks)
 // The string of the progress line of each module, read and written.
 int ModuleText(ImageModule module, bool write) {
     switch (module) {
-        case ImageModule::Ladder: return write ? 2006 : 2001;
-        case ImageModule::Timers: return write ? 2007 : 2002;
-        case ImageModule::Counters: return write ? 2008 : 2003;
-        case ImageModule::AnalogCompare: return write ? 2009 : 2004;
-        case ImageModule::EncoderCompare: return write ? 2010 : 2005;
-        case ImageModule::ControlBlocks: return write ? 2015 : 2014;
+        case ImageModule::Ladder: return write ? kStrWriteLadder : kStrReadLadder;
+        case ImageModule::Timers: return write ? kStrWriteTimers : kStrReadTimers;
+        case ImageModule::Counters: return write ? kStrWriteCounters : kStrReadCounters;
+        case ImageModule::AnalogCompare: return write ? kStrWriteAnalog : kStrReadAnalog;
+        case ImageModule::EncoderCompare: return write ? kStrWriteEncoder : kStrReadEncoder;
+        case ImageModule::ControlBlocks: return write ? kStrWriteControlBlocks : kStrReadControlBlocks;
     }
     return 0;
 }
@@ -209,7 +206,7 @@ TransferResult ScanStations(CommPg& pg, StationListRecord& list, const TransferH
         const int station = everyStation ? k : list.StationNumbers[k];
         if (station == 0) continue;
         Connection.CurrentStation = uint8_t(station);
-        Step(hooks, {kStringScanStation, station});
+        Step(hooks, {kStrStation, station});
         const LinkOutcome outcome = SendWithRetries(kProbeTries, [&] { return pg.SendLoopback(); });
         // A bad reply on the second try still says that a drive is there.
         if (outcome == LinkOutcome::Timeout) {
@@ -236,7 +233,7 @@ TransferResult ReadParameters(CommPg& pg, ReadStagingRecord& staging, int driveV
             for (int i = 0; i < ParameterGroupSizes[g]; ++i) c.push_back(100 * g + i);
         return c;
     }();
-    return RunParameters(everyCode, kStringReadParams, false, hooks, [&](int code) {
+    return RunParameters(everyCode, kStrReadParams, false, hooks, [&](int code) {
         const LinkOutcome outcome = SendWithRetries(kRequestTries, [&] { return pg.ReadParam(code); });
         if (outcome == LinkOutcome::Good)
             staging.StagedParamValues[code / 100][code % 100] =
@@ -290,7 +287,7 @@ int ValueToSend(int code, int value, int driveVersion, bool& warned, const Trans
 }
 
 TransferResult WriteParameters(CommPg& pg, int driveVersion, bool& warned, const TransferHooks& hooks) {
-    return RunParameters(WrittenParameterCodes(), kStringWriteParams, true, hooks, [&](int code) {
+    return RunParameters(WrittenParameterCodes(), kStrWriteParams, true, hooks, [&](int code) {
         const int value = ValueToSend(code, Params.ParameterTable[code / 100][code % 100].Value, driveVersion, warned, hooks);
         return SendWithRetries(kWriteTries, [&] { return pg.WriteParam(code, value); });
     });

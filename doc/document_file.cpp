@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "doc/document_file_internal.h"
+#include "resources/string_ids.h"
 #include "text/gbk.h"
 #include "doc/mode_flags.h"
 
@@ -135,23 +136,23 @@ bool RecognizeHeader(std::string_view bytes, HeaderInfo& info) {
 int ReadWholeFile(const char* path, std::string& out) {
     // Non-blocking, so that a named pipe or a device cannot hold the program.
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return kMsgFileError;
+    if (fd < 0) return kStrFileError;
     struct stat st {};
     int result = 0;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result = kMsgFileError;
+        result = kStrFileError;
     } else if (static_cast<std::size_t>(st.st_size) > kMaxDocumentFileSize) {
-        result = kMsgNotOrvenFile;
+        result = kStrNotOrvenFile;
     } else {
         out.clear();
         char buf[16384];
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) { result = kMsgFileError; break; }
+            if (n < 0) { result = kStrFileError; break; }
             if (n == 0) break;
             out.append(buf, static_cast<std::size_t>(n));
-            if (out.size() > kMaxDocumentFileSize) { result = kMsgNotOrvenFile; break; }
+            if (out.size() > kMaxDocumentFileSize) { result = kStrNotOrvenFile; break; }
         }
     }
     ::close(fd);
@@ -177,8 +178,8 @@ DocumentFileResult ParseDocument(std::string_view bytes, StagedDocument& staged)
     DocumentFileResult r;
     HeaderInfo header{};
     if (!RecognizeHeader(bytes, header)) {
-        r.messageId = kMsgNotOrvenFile;
-        r.captionId = kCaptionError;
+        r.messageId = kStrNotOrvenFile;
+        r.captionId = kStrError;
         return r;
     }
     staged.kind = header.kind;
@@ -194,15 +195,15 @@ DocumentFileResult ParseDocument(std::string_view bytes, StagedDocument& staged)
     }
     r.kind = header.kind;
     if (!ok) {
-        r.messageId = kMsgNotOrvenFile;
-        r.captionId = kCaptionError;
+        r.messageId = kStrNotOrvenFile;
+        r.captionId = kStrError;
         return r;
     }
     r.ok = true;
     r.converted = staged.converted;
     if (staged.converted) {
-        r.messageId = kMsgOldVersionConverted;
-        r.captionId = kCaptionQuestion;
+        r.messageId = kStrOldVersionConverted;
+        r.captionId = kStrInfoBoxCaption;
     }
     return r;
 }
@@ -212,7 +213,7 @@ DocumentFileResult ReadDocumentFile(const char* path, StagedDocument& staged) {
     if (const int msg = ReadWholeFile(path, bytes); msg != 0) {
         DocumentFileResult r;
         r.messageId = msg;
-        r.captionId = kCaptionError;
+        r.captionId = kStrError;
         return r;
     }
     return ParseDocument(bytes, staged);
@@ -283,8 +284,8 @@ DocumentFileResult SaveDocumentFile(const char* path, const FileSystemCalls& cal
              : DocumentState.DocIsCompare ? DocumentKind::Comparison : DocumentKind::Parameters;
     if (!ReplaceFileAtomically(path, EncodeDocument(), calls)) {
         DocumentState.SaveDone = 0;  // the caller must not report the document as saved
-        r.messageId = kMsgFileError;
-        r.captionId = kCaptionSaveAsError;
+        r.messageId = kStrFileError;
+        r.captionId = kStrSaveAsError;
         return r;
     }
     DocumentState.SaveDone = 1;

@@ -21,14 +21,6 @@
 
 enum class DocumentKind { Ladder, Parameters, Comparison };
 
-// Ids of the strings and captions a caller shows for an outcome.
-inline constexpr int kMsgFileError = 1010;         // "打开文件错误 !!"
-inline constexpr int kMsgNotOrvenFile = 1015;      // "打开文件错误!!\n\n不是ORVEN(版本 1.9)的文件格式!!"
-inline constexpr int kMsgOldVersionConverted = 1033;
-inline constexpr int kCaptionError = 1011;         // "错误"
-inline constexpr int kCaptionQuestion = 1003;      // "信息框"
-inline constexpr int kCaptionSaveAsError = 1014;   // "另存为错误"
-
 inline constexpr int kHeaderSize = 14;
 inline constexpr char kLadderHeader[] = " ORVENVer:1.00";
 inline constexpr char kParameterHeader[] = "VORVENVer:1.70";

@@ -14,6 +14,7 @@
 #include "doc/compare_flags.h"
 #include "doc/document_file.h"
 #include "doc/document_file_internal.h"
+#include "resources/string_ids.h"
 #include "text/gbk.h"
 #include "doc/mode_flags.h"
 
@@ -206,7 +207,7 @@ std::string EncodeCompareFile() {
 DocumentFileResult ReadCompareFiles(StagedCompareSets& staged) {
     DocumentFileResult r;
     r.kind = DocumentKind::Comparison;
-    r.captionId = kCaptionError;
+    r.captionId = kStrError;
     for (int k = 0; k < 3; ++k) {
         staged.present[k] = 0;
         const ParameterSlot* live = k == 0 ? Params.ParameterList : Params.CompareFileLists[k - 1];
@@ -230,7 +231,7 @@ DocumentFileResult ReadCompareFiles(StagedCompareSets& staged) {
             !in.digits(4, unused) || !in.digits(3, unused) ||
             ReadParameterList(in, header.version, staged.lists[k], 1) < 0 ||
             !ReadValueSet(in, staged.valueSets[k], staged.values[k])) {
-            r.messageId = kMsgNotOrvenFile;
+            r.messageId = kStrNotOrvenFile;
             return r;
         }
         staged.present[k] = 1;

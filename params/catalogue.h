@@ -13,7 +13,6 @@
 
 #include "doc/records.h"
 
-inline constexpr int kFirstDescriptionId = 8007;
 inline constexpr int kFactoryResetCode = 1506;  // 15-06: 0, 1110, 1111 or 1112 only
 inline constexpr int32_t kRegisterMax = 65535;
 

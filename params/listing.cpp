@@ -5,6 +5,7 @@
 
 #include "params/catalogue.h"
 #include "params/value_text.h"
+#include "resources/string_ids.h"
 
 ParameterListingRow ParameterListing[kListedRows];
 char ParamHeadingTable[kHeadingCount][kHeadingSize];
@@ -21,14 +22,14 @@ ParameterRecord& ParameterRecordAt(int position) {
 
 void LoadParamHeadings(const StringSource& strings) {
     for (int k = 0; k < kHeadingCount; ++k)
-        LoadTextField(strings, kFirstHeadingId + k, ParamHeadingTable[k], kHeadingSize);
+        LoadTextField(strings, kStrFirstHeading + k, ParamHeadingTable[k], kHeadingSize);
 }
 
 int FillParameterTexts(const StringSource& strings) {
     int rows = 0;
     for (int p = 0; p < kParamCount; ++p) {
         ParameterRecord& r = ParameterRecordAt(p);
-        LoadTextField(strings, kFirstDescriptionId + p, r.Description, kDescriptionSize);
+        LoadTextField(strings, kStrFirstDescription + p, r.Description, kDescriptionSize);
         FormatCodeText(CodeAtPosition(p), r.CodeText);
         FormatRangeText(p, r.RangeText, sizeof r.RangeText);
         ParameterListingRow& row = ParameterListing[rows++];

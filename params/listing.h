@@ -12,7 +12,6 @@
 
 inline constexpr int kHeadingCount = 5;
 inline constexpr int kHeadingSize = 20;  // 19 characters and the NUL
-inline constexpr int kFirstHeadingId = 8002;
 inline constexpr int kDescriptionSize = 60;  // 59 characters and the NUL
 
 struct ParameterListingRow {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "params/catalogue.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ ParameterEntry CheckParameterEntry(int code, uint8_t attr, const char* typed, co
         return e;
     }
     char outOfRange[80], codeLabel[80], rangeLabel[80];
-    LoadTextField(strings, kTextOutOfRange, outOfRange, sizeof outOfRange);
-    LoadTextField(strings, kTextCode, codeLabel, sizeof codeLabel);
-    LoadTextField(strings, kTextRange, rangeLabel, sizeof rangeLabel);
+    LoadTextField(strings, kStrOutOfRange, outOfRange, sizeof outOfRange);
+    LoadTextField(strings, kStrCode, codeLabel, sizeof codeLabel);
+    LoadTextField(strings, kStrRange, rangeLabel, sizeof rangeLabel);
     if (code == kFactoryResetCode) {
         std::snprintf(e.message, sizeof e.message, "%s%s%d-%02d\n\n%s0,1110/1111/1112", outOfRange, codeLabel,
                       code / 100, code % 100, rangeLabel);
@@ -142,7 +143,7 @@ ParameterEntry CheckParameterEntry(int code, uint8_t attr, const char* typed, co
 
 EditPermission ParameterEditPermission(int code, bool docIsCompare, bool onlineEdit) {
     if (docIsCompare) return {false, 0};
-    if (IsReadOnlyCode(code)) return {false, kTextReadOnly};
-    if (code == kFactoryResetCode && !onlineEdit) return {false, kTextOnlineOnly};
+    if (IsReadOnlyCode(code)) return {false, kStrReadOnly};
+    if (code == kFactoryResetCode && !onlineEdit) return {false, kStrOnlineOnly};
     return {true, 0};
 }

@@ -10,12 +10,6 @@
 #include "params/value_text.h"
 
 // Resource strings of the checks.
-inline constexpr int kTextOutOfRange = 5050;  // "超出范围!!\n\n"
-inline constexpr int kTextCaptionError = 1011;  // "错误"
-inline constexpr int kTextCode = 5051;  // "代码:"
-inline constexpr int kTextRange = 5052;  // "范围值:"
-inline constexpr int kTextReadOnly = 6019;  // "只读功能, 不能写!!"
-inline constexpr int kTextOnlineOnly = 6020;  // "在线编辑无效，无法写入!!"
 
 inline constexpr int kEntryMaxChars = 9;  // the entry field's text limit
 

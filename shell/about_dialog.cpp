@@ -1,6 +1,7 @@
 // about_dialog.cpp - the About box.
 #include "shell/about_dialog.h"
 
+#include "resources/string_ids.h"
 #include "ui/desktop.h"
 #include "ui/module.h"
 
@@ -16,7 +17,7 @@ void AboutDialog::CmOk() { CloseWindow(ui::IDOK); }
 void AboutDialog::CmWebPage() {
     // The address goes to the desktop as an address, never into a command
     // line; the box stays open.
-    GetModule().LoadString(kWebAddressId, webAddress_, sizeof webAddress_);
+    GetModule().LoadString(kStrWebAddress, webAddress_, sizeof webAddress_);
     if (!ui::OpenUrl(webAddress_))
         ShowCannotOpen(this, u8"没有能打开网址的程序:", ui::Text(webAddress_).ToUtf8());
 }

@@ -8,7 +8,6 @@
 
 inline constexpr int kAboutDialogId = 22;
 inline constexpr int kWebPageButton = 102;
-inline constexpr int kWebAddressId = 8001;
 
 // A beep and a message box "<lead>\n<what>" with the error caption: what the
 // user is told when a file or an address the Help menu names cannot be shown.

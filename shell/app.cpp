@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "resources/string_ids.h"
 #include "shell/frame.h"
 #include "doc/function_blocks.h"
 #include "doc/mode_flags.h"
@@ -97,7 +98,7 @@ void MyApp::InitMainWindow() {
     Harbor = harbor_.get();
 
     char caption[20];
-    ResModule().LoadString(1032, caption, sizeof caption);
+    ResModule().LoadString(kStrLadderToolCaption, caption, sizeof caption);
     ladderToolBar_ = std::make_unique<ui::DockableControlBar>(caption);
     LadderToolBar = ladderToolBar_.get();
     LadderToolBar->SetFont(ui::Font::Points(u8"MS Sans Serif", 10));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "doc/channels.h"
+#include "resources/string_ids.h"
 #include "shell/frame.h"
 #include "doc/mode_flags.h"
 #include "gui/modules.h"
@@ -25,9 +26,9 @@ MyEditClient::~MyEditClient() {
 void MyEditClient::SetupWindow() {
     ui::MdiClient::SetupWindow();
     for (int i = 0; i < kExceptionTextCount; ++i)
-        ResModule().LoadString(3001 + i, ExceptionTexts[i], sizeof ExceptionTexts[i]);
-    ResModule().LoadString(3010, PowerMismatchText, sizeof PowerMismatchText);
-    ResModule().LoadString(1045, ConnectingText, sizeof ConnectingText);
+        ResModule().LoadString(kStrCommError + i, ExceptionTexts[i], sizeof ExceptionTexts[i]);
+    ResModule().LoadString(kStrModelMismatch, PowerMismatchText, sizeof PowerMismatchText);
+    ResModule().LoadString(kStrConnecting, ConnectingText, sizeof ConnectingText);
 
     // Every run starts from these; nothing is read from a file.
     WindowHandles.ActiveChildHwnd = 0;
@@ -179,7 +180,7 @@ bool MyEditClient::CanClose() {
     ModeFlags.PollSuspended = 1;
     if (DocumentState.DocOpen && DocumentState.DocModified) {
         ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        const int answer = ui::MessageBox(this, ResModule(), 1002, 1003, ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
+        const int answer = ui::MessageBox(this, ResModule(), kStrSaveChanges, kStrInfoBoxCaption, ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION);
         if (answer == ui::IDCANCEL) return false;
         if (answer == ui::IDYES) {
             // Only a ladder holds coils: a parameter document is never held back by one.
@@ -211,7 +212,7 @@ bool MyEditClient::CanClose() {
 
 std::string ModelFieldText(int modelCode) {
     char format[20];
-    ResModule().LoadString(1025, format, sizeof format);
+    ResModule().LoadString(kStrModelField, format, sizeof format);
     std::string text = format;
     const auto at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, ModelNameText(modelCode));

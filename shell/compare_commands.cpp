@@ -15,6 +15,7 @@
 #include "params/gui/compare_dialogs.h"
 #include "params/gui/station_desc_dialog.h"
 #include "params/gui/station_dialog.h"
+#include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"
 #include "shell/poll_pause.h"
@@ -22,19 +23,11 @@
 #include "ui/messages.h"
 #include "ui/module.h"
 
-namespace {
-
-constexpr int kTextDropDocument = 1004;   // the question before a modified document is replaced
-constexpr int kCaptionDropDocument = 1005;
-constexpr int kTextStation = 1047;  // "站号", the drive's set is named after its station
-
-}  // namespace
-
 // The document is replaced only after the question on a modified one, so a
 // comparison never drops unsaved work; a file that cannot be read leaves the
 // comparison records as they were, since the open document may be one.
 void MyEditClient::CompareChosenFiles(const CompareFilesDialog& chosen, int kind, int modelCode, uint8_t fiftyHz) {
-    if (!AskToSave(kTextDropDocument, kCaptionDropDocument)) return;
+    if (!AskToSave(kStrSaveBeforeReplace, kStrClickInfoCaption)) return;
     const ComparisonRecord kept = Comparison;
     const uint8_t keptFiftyHz = DocumentState.FiftyHz;
     for (int k = 0; k < 3; ++k) {
@@ -65,7 +58,7 @@ void MyEditClient::CmCompareDriveDefault() {
         PollPause pause;
         if (dialog.Execute() != ui::IDOK) return;
     }
-    if (!AskToSave(kTextDropDocument, kCaptionDropDocument)) return;
+    if (!AskToSave(kStrSaveBeforeReplace, kStrClickInfoCaption)) return;
     StopSimulationFirst();
     DocumentStateRecord& doc = DocumentState;
     doc.FiftyHz = dialog.FiftyHzFlag;
@@ -87,7 +80,7 @@ void MyEditClient::CmCompareDriveDefault() {
 
     Comparison.CompareKind = kCompareDriveDefault;
     char format[20];
-    ResModule().LoadString(kTextStation, format, sizeof format);
+    ResModule().LoadString(kStrStation, format, sizeof format);
     std::snprintf(Comparison.CompareSetNames[0], sizeof Comparison.CompareSetNames[0], "%s_%03d", format,
                   Connection.CurrentStation);
     if (doc.DocOpen) {

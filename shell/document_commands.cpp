@@ -13,6 +13,7 @@
 #include "doc/records.h"
 #include "doc/shell_state.h"
 #include "gui/modules.h"
+#include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"
 #include "shell/poll_pause.h"
@@ -28,6 +29,8 @@
 #include "ui/timer.h"
 
 namespace {
+
+constexpr int kSaveDoneDialogId = 26;  // "保存完毕!!" after a save
 
 template <std::size_t N>
 bool Fits(const char (&)[N], const std::string& text) { return text.size() < N; }
@@ -58,7 +61,7 @@ std::string SystemPath(const std::string& cp936) {
 void ShowFileName() { SetStatusText(StatusGadgets.FileNameGadget, DocumentState.DocFileName); }
 
 void ShowOfflineEdit() {
-    SetStatusText(StatusGadgets.EditModeGadget, ResModule().LoadString(1048).c_str());
+    SetStatusText(StatusGadgets.EditModeGadget, ResModule().LoadString(kStrOfflineEdit).c_str());
 }
 
 }  // namespace
@@ -119,7 +122,7 @@ void MyEditClient::InitNewDocument() {
     TitleBlock = {};
 
     ShowFileName();
-    SetStatusText(StatusGadgets.LadderStateGadget, ResModule().LoadString(1001).c_str());
+    SetStatusText(StatusGadgets.LadderStateGadget, ResModule().LoadString(kStrLadderStopped).c_str());
     ShowModelName();
 }
 
@@ -140,7 +143,7 @@ bool MyEditClient::AskToSave(int textId, int captionId) {
 
 void MyEditClient::CmFileNew() {
     SendPreview(PreviewCmdClose);
-    if (!AskToSave(1002, 1003)) return;
+    if (!AskToSave(kStrSaveChanges, kStrInfoBoxCaption)) return;
     DocumentStateRecord& doc = DocumentState;
     if (!doc.NewForLoad) {
         const uint8_t wasLadder = doc.DocIsLadder;
@@ -174,7 +177,7 @@ bool MyEditClient::TakeOpenPath(const char* pathCp936) {
     DocumentStateRecord& doc = DocumentState;
     if (!Fits(doc.OpenPath, pathCp936) || !Fits(doc.OpenDirectory, dir) || !Fits(doc.DocDirectory, dir) ||
         !Fits(doc.DocFileName, name) || SystemPath(pathCp936).empty()) {
-        ShowFileError(kMsgFileError, kCaptionError);
+        ShowFileError(kStrFileError, kStrError);
         return false;
     }
     CopyGbkText(doc.OpenPath, pathCp936);
@@ -185,10 +188,10 @@ bool MyEditClient::TakeOpenPath(const char* pathCp936) {
 }
 
 void MyEditClient::CmFileOpen() {
-    if (!AskToSave(1004, 1005)) return;
+    if (!AskToSave(kStrSaveBeforeReplace, kStrClickInfoCaption)) return;
     ui::FileDialogData data;
-    data.filter = ResModule().LoadString(1006);
-    data.title = ResModule().LoadString(1007);
+    data.filter = ResModule().LoadString(kStrOpenFilter);
+    data.title = ResModule().LoadString(kStrOpenTitle);
     data.defaultExt = "*";
     data.flags = ui::OFN_FILEMUSTEXIST | ui::OFN_PATHMUSTEXIST | ui::OFN_HIDEREADONLY;
     {
@@ -209,7 +212,7 @@ void MyEditClient::CmFileSave() {
     else SaveDocument();
     if (!DocumentState.SaveDone) return;
     DocumentState.DocUntitled = 0;
-    ui::Dialog(this, 26, ResModule()).Execute();
+    ui::Dialog(this, kSaveDoneDialogId, ResModule()).Execute();
 }
 
 void MyEditClient::CmFileSaveAs() {
@@ -217,9 +220,9 @@ void MyEditClient::CmFileSaveAs() {
     DocumentStateRecord& doc = DocumentState;
     doc.SaveDone = 0;
     if (doc.DocIsLadder && CheckCoilDuplicates()) return;
-    const int filterId = doc.DocIsLadder ? 1042 : doc.DocIsCompare ? 1044 : 1043;
+    const int filterId = doc.DocIsLadder ? kStrLadderFilter : doc.DocIsCompare ? kStrCompareFilter : kStrParameterFilter;
     ui::FileDialogData data;
-    data.title = ResModule().LoadString(1012);
+    data.title = ResModule().LoadString(kStrSaveAsTitle);
     data.filter = ResModule().LoadString(filterId);
     data.defaultExt = doc.DocIsLadder ? "plc" : doc.DocIsCompare ? "cmp" : "orv";
     data.flags = ui::OFN_FILEMUSTEXIST | ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT;
@@ -229,7 +232,7 @@ void MyEditClient::CmFileSaveAs() {
         SplitPath(data.pathCp936, dir, name);
         // Names the records cannot hold whole are refused, never cut.
         if (Fits(doc.DocFileName, name) && Fits(doc.DocDirectory, dir) && !SystemPath(data.pathCp936).empty()) break;
-        ui::MessageBox(this, ResModule(), 1013, kCaptionSaveAsError, ui::MB_OK | ui::MB_ICONSTOP);
+        ui::MessageBox(this, ResModule(), kStrNameTooLong, kStrSaveAsError, ui::MB_OK | ui::MB_ICONSTOP);
     }
     CopyGbkText(doc.DocBaseName, BaseName(name));
     CopyGbkText(doc.DocFileName, name);
@@ -246,8 +249,8 @@ void MyEditClient::SaveDocument() {
     DocumentFileResult r;
     if (systemPath.empty()) {
         doc.SaveDone = 0;
-        r.messageId = kMsgFileError;
-        r.captionId = kCaptionSaveAsError;
+        r.messageId = kStrFileError;
+        r.captionId = kStrSaveAsError;
     } else {
         r = SaveDocumentFile(systemPath.c_str());
     }

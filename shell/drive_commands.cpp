@@ -19,8 +19,10 @@
 #include "gui/modules.h"
 #include "ladder/sim_state.h"
 #include "params/gui/station_dialog.h"
+#include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"
+#include "shell/waiting_dialog.h"
 #include "text/gbk.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
@@ -28,17 +30,6 @@
 
 namespace {
 
-constexpr int kStringLadderStopped = 1001;
-constexpr int kStringLadderRunning = 1018;
-constexpr int kStringNoStation = 1039;
-constexpr int kStringOfflineEdit = 1048;
-constexpr int kStringOnlineEdit = 1049;
-constexpr int kStringOld311 = 1052;
-constexpr int kStringNew311 = 1053;
-constexpr int kStringInfoCaption = 1003;
-constexpr int kStringWrongPassword = 3009;
-constexpr int kStringPasswordCaption = 1011;
-constexpr int kStringModelMismatch = 3010;
 constexpr int kCodeModel = 1500;  // 15-00, the drive's model code
 
 // Sets PollSuspended while a modal dialog of a command is up.
@@ -56,7 +47,7 @@ void ShowVersion(int version) {
     SetStatusText(StatusGadgets.VersionGadget, ui::Text::FromUtf8(VersionText(version)).ToCp936().c_str());
 }
 
-void ShowEditMode() { ShowText(StatusGadgets.EditModeGadget, ModeFlags.OnlineEdit ? kStringOnlineEdit : kStringOfflineEdit); }
+void ShowEditMode() { ShowText(StatusGadgets.EditModeGadget, ModeFlags.OnlineEdit ? kStrOnlineEdit : kStrOfflineEdit); }
 
 // The port-open failure as its step words it.
 void ReportPortFailure(ui::Window* parent, const PortOpenResult& r) {
@@ -129,7 +120,7 @@ void MyEditClient::CmConnect() {
 }
 
 void MyEditClient::ConnectStations() {
-    ui::Dialog wait(this, kDialogWaiting, ResModule());
+    ui::Dialog wait(this, kWaitingDialogId, ResModule());
     if (wait.Create()) wait.UpdateWindow();
     const PortOpenResult opened = pg_->Open(Connection.PortSettings);
     if (!opened.ok) {
@@ -176,7 +167,7 @@ void MyEditClient::ConnectStations() {
         ShowVersion(version);
         DocumentState.ModelCode = model;
         ShowModelName();
-        ShowText(StatusGadgets.LadderStateGadget, ModeFlags.PlcRunShown ? kStringLadderRunning : kStringLadderStopped);
+        ShowText(StatusGadgets.LadderStateGadget, ModeFlags.PlcRunShown ? kStrLadderRunning : kStrLadderStopped);
     }
     Connection.Connected = 1;
     wait.Destroy(ui::IDOK);
@@ -190,9 +181,9 @@ void MyEditClient::Disconnect() {
     ModeFlags.SingleMonitorOpen = ModeFlags.MultiMonitorOpen = 0;
     if (!ModeFlags.Simulating) {
         ModeFlags.PlcRunShown = ModeFlags.LadderRunning = 0;
-        ShowText(StatusGadgets.LadderStateGadget, kStringLadderStopped);
+        ShowText(StatusGadgets.LadderStateGadget, kStrLadderStopped);
     }
-    ShowText(StatusGadgets.StationGadget, kStringNoStation);
+    ShowText(StatusGadgets.StationGadget, kStrNoStation);
     SetStatusText(StatusGadgets.VersionGadget, ui::Text(u8"版本: x.xx").ToCp936().c_str());
     ModeFlags.OnlineEdit = 0;
     ShowEditMode();
@@ -243,7 +234,7 @@ void MyEditClient::CmRead() {
     TransferWindow transfer(this);
     TransferHooks hooks = transfer.Hooks();
     hooks.KeepOld311 = [&] {
-        return InfoBox(this, kStringOld311, kStringInfoCaption, ui::MB_YESNO) == ui::IDYES;
+        return InfoBox(this, kStrOld311, kStrInfoBoxCaption, ui::MB_YESNO) == ui::IDYES;
     };
     auto fail = [&](LinkOutcome outcome) {
         transfer.CloseProgress();
@@ -261,7 +252,7 @@ void MyEditClient::CmRead() {
             if (RunModal(ask) != ui::IDOK) return abort();
             secret.numbers[1] = ask.Password;
             if (secret.numbers[1] != password) {
-                InfoBox(this, kStringWrongPassword, kStringPasswordCaption);
+                InfoBox(this, kStrWrongPassword, kStrError);
                 return abort();
             }
         }
@@ -328,7 +319,7 @@ void MyEditClient::CmWrite() {
     bool warned = false;
     TransferWindow transfer(this);
     TransferHooks hooks = transfer.Hooks();
-    hooks.WarnNew311 = [&] { InfoBox(this, kStringNew311, kStringInfoCaption); };
+    hooks.WarnNew311 = [&] { InfoBox(this, kStrNew311, kStrInfoBoxCaption); };
 
     // A parameter write's failure at one station of several may go on with
     // the next: true to go on.
@@ -378,7 +369,7 @@ void MyEditClient::CmWrite() {
             }
             if (model != Params.ParameterTable[kCodeModel / 100][kCodeModel % 100].Value) {
                 ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-                InfoBox(this, kStringModelMismatch, kStringErrorCaption);
+                InfoBox(this, kStrModelMismatch, kStrCommError);
                 if (count != 1 && RunNotice(this, kDialogNext) == ui::IDOK) continue;
                 return;
             }
@@ -422,7 +413,7 @@ void MyEditClient::CmPasswordSet() {
         if (RunModal(confirm) != ui::IDOK) return;
         secret.numbers[2] = confirm.Password;
         if (secret.numbers[2] != next) {
-            InfoBox(this, kStringWrongPassword, kStringPasswordCaption);
+            InfoBox(this, kStrWrongPassword, kStrError);
             return;
         }
     }
@@ -441,7 +432,7 @@ void MyEditClient::CmPasswordClear() {
     if (RunModal(ask) != ui::IDOK) return;
     secret.numbers[1] = ask.Password;
     if (secret.numbers[1] != current) {
-        InfoBox(this, kStringWrongPassword, kStringPasswordCaption);
+        InfoBox(this, kStrWrongPassword, kStrError);
         return;
     }
     outcome = WritePassword(*pg_, 0);

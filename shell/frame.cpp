@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "resources/string_ids.h"
 #include "shell/app.h"
 #include "doc/mode_flags.h"
 #include "gui/modules.h"
@@ -48,9 +49,9 @@ MyFrame::MyFrame(const char* caption, int menuId, std::unique_ptr<MyEditClient> 
 
     // The fields' first texts; the library's strings each fit 20 bytes.
     char ladderState[20], station[20], editMode[20];
-    ResModule().LoadString(1001, ladderState, sizeof ladderState);
-    ResModule().LoadString(1039, station, sizeof station);
-    ResModule().LoadString(1048, editMode, sizeof editMode);
+    ResModule().LoadString(kStrLadderStopped, ladderState, sizeof ladderState);
+    ResModule().LoadString(kStrNoStation, station, sizeof station);
+    ResModule().LoadString(kStrOfflineEdit, editMode, sizeof editMode);
     StatusGadgets.FileNameGadget = &statusBar_->AddTextGadget(12, "None.xxx");
     StatusGadgets.VersionGadget = &statusBar_->AddTextGadget(5, u8"版本: x.xx");
     StatusGadgets.LadderStateGadget = &statusBar_->AddTextGadget(10, ladderState);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "resources/string_ids.h"
 #include "shell/about_dialog.h"
 #include "doc/channels.h"
 #include "shell/client.h"
@@ -31,7 +32,7 @@ void ShowCannotOpen(ui::Window* owner, std::u8string_view lead, std::string_view
     text += '\n';
     text += whatUtf8;
     char caption[80];
-    ResModule().LoadString(1011, caption, sizeof caption);
+    ResModule().LoadString(kStrError, caption, sizeof caption);
     ui::MessageBox(owner, ui::Text::FromUtf8(text), caption, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 

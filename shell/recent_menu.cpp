@@ -7,6 +7,7 @@
 #include "doc/recent_files.h"
 #include "doc/records.h"
 #include "doc/shell_state.h"
+#include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"
 #include "shell/waiting_dialog.h"
@@ -43,7 +44,7 @@ void MyEditClient::LoadRecentFile(int entry) {
     const char* name = RecentFileList.RecentFileNames[entry];
     if (!*name) return;
     // A modified document is not dropped without asking, as Open asks.
-    if (!AskToSave(1004, 1005)) return;
+    if (!AskToSave(kStrSaveBeforeReplace, kStrClickInfoCaption)) return;
     WaitingDialog waiting(this);
     const std::string path = std::string(FieldText(RecentFileList.RecentFileDirs[entry])) + "/" + name;
     if (!TakeOpenPath(path.c_str())) return;

@@ -3,6 +3,7 @@
 
 #include "doc/model_table.h"
 #include "doc/records.h"
+#include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/module.h"
 
@@ -31,9 +32,9 @@ void TypeDialog::SetupWindow() {
 
     ui::ComboBox programs(*this, kProgramCombo);
     char text[80];
-    GetModule().LoadString(1040, text, sizeof text);
+    GetModule().LoadString(kStrInverterParameters, text, sizeof text);
     programs.AddString(text);
-    GetModule().LoadString(1041, text, sizeof text);
+    GetModule().LoadString(kStrPlcLadder, text, sizeof text);
     programs.AddString(text);
     ProgramIndex = DocumentState.DocIsLadder ? 1 : 0;
     programs.SetSelIndex(ProgramIndex);

@@ -10,6 +10,7 @@
 #include "doc/records.h"
 #include "doc/shell_state.h"
 #include "gui/modules.h"
+#include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"
 #include "shell/poll_pause.h"
@@ -45,8 +46,8 @@ int MyEditClient::CheckCoilDuplicates() {
 
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
     ModeFlags.PollSuspended = 1;
-    const std::string text = ResModule().LoadString(5003) + "\n" + list;
-    ui::MessageBox(this, text.c_str(), ResModule().LoadString(1011).c_str(), ui::MB_OK | ui::MB_ICONINFORMATION);
+    const std::string text = ResModule().LoadString(kStrUsedTwice) + "\n" + list;
+    ui::MessageBox(this, text.c_str(), ResModule().LoadString(kStrError).c_str(), ui::MB_OK | ui::MB_ICONINFORMATION);
     ModeFlags.PollSuspended = 0;
     return 1;
 }
@@ -146,7 +147,7 @@ void MyEditClient::StopSimulationFirst() {
     if (!ModeFlags.Simulating) return;
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
     ModeFlags.PollSuspended = 1;
-    ui::MessageBox(this, ResModule(), 1020, 1016, ui::MB_OK);
+    ui::MessageBox(this, ResModule(), kStrSimulationStops, kStrInfoCaption, ui::MB_OK);
     StopSimulation();
     ModeFlags.PollSuspended = 0;
 }

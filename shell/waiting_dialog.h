@@ -5,6 +5,8 @@
 #include "gui/modules.h"
 #include "ui/dialog.h"
 
+inline constexpr int kWaitingDialogId = 4;
+
 class WaitingDialog {
 public:
     explicit WaitingDialog(ui::Window* parent) : dialog_(parent, kWaitingDialogId, ResModule()) {
@@ -16,8 +18,6 @@ public:
     }
     WaitingDialog(const WaitingDialog&) = delete;
     WaitingDialog& operator=(const WaitingDialog&) = delete;
-
-    static constexpr int kWaitingDialogId = 4;
 
 private:
     ui::Dialog dialog_;

@@ -12,7 +12,6 @@ class Window;
 
 inline constexpr int kDialogNotConnected = 9;
 inline constexpr int kDialogSimulating = 12;
-inline constexpr int kDialogWaiting = 4;
 inline constexpr int kDialogTimeoutNext = 53;  // time-out: next station?
 inline constexpr int kDialogNext = 54;         // next station?
 

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "comm/gui/failure_report.h"
+#include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/validator.h"
 
 namespace {
 
 constexpr int kPasswordDigits = 4;
-constexpr int kStringWrongPassword = 3009;
-constexpr int kStringPasswordCaption = 1011;
 
 void PrepareEdit(ui::Window& dialog, int id) {
     ui::Edit edit(dialog, id);
@@ -99,7 +98,7 @@ void WRITEPASSDialog::CmOk() {
     const bool wrong = old != current_;
     WipeNumber(old);
     if (wrong) {
-        InfoBox(this, kStringWrongPassword, kStringPasswordCaption);
+        InfoBox(this, kStrWrongPassword, kStrError);
         return;
     }
     NewPassword = TakeNumber(*this, kNewPasswordEdit);

@@ -6,6 +6,7 @@
 #include "comm/records.h"
 #include "doc/mode_flags.h"
 #include "doc/records.h"
+#include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/module.h"
 
@@ -32,9 +33,9 @@ void ReadDialog::SetupWindow() {
 
     ui::ComboBox kinds(*this, kReadKindCombo);
     char text[40];
-    GetModule().LoadString(1040, text, sizeof text);
+    GetModule().LoadString(kStrInverterParameters, text, sizeof text);
     kinds.AddString(text);
-    GetModule().LoadString(1041, text, sizeof text);
+    GetModule().LoadString(kStrPlcLadder, text, sizeof text);
     kinds.AddString(text);
     Kind = DocumentState.DocIsLadder ? 1 : 0;
     kinds.SetSelIndex(Kind);

@@ -6,6 +6,7 @@
 
 #include "doc/records.h"
 #include "ladder/sim_state.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ constexpr FieldFormSpec kForms[] = {
 
 // Comparator forms: V1/V2, V3-V5 by representation, V6, V7, and the form of a
 // damaged source or representation (no unit, no maximum below the digits).
-constexpr AnalogLimitForm kHertzForm{FieldForm::HundredthsFive, nullptr, 5040, "000.00", kMaxFrequency};
+constexpr AnalogLimitForm kHertzForm{FieldForm::HundredthsFive, nullptr, kStrHertz, "000.00", kMaxFrequency};
 constexpr AnalogLimitForm kInputForms[4] = {
     {FieldForm::HundredthsOne, "V", 0, "000.0", 1000},
     {FieldForm::HundredthsOne, "mA", 0, "000.0", 2000},
-    {FieldForm::HundredthsFive, nullptr, 5040, "000.00", kMaxFrequency},
+    {FieldForm::HundredthsFive, nullptr, kStrHertz, "000.00", kMaxFrequency},
     {FieldForm::Scale, "", 0, "0000", 10000},
 };
 constexpr AnalogLimitForm kCurrentForm{FieldForm::HundredthsOne, "A", 0, "000.0", 99990};

@@ -11,6 +11,7 @@
 #include "ladder/gui/edit_internal.h"
 #include "ladder/gui/editor.h"
 #include "ladder/rows.h"
+#include "resources/string_ids.h"
 #include "ui/message_box.h"
 #include "ui/module.h"
 
@@ -164,7 +165,7 @@ void MyEditChild::CmPaste() {
         EditorView = saved->view;
         DocumentState.DocModified = saved->modified;
         ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        ui::MessageBox(this, ResModule(), 6001, 1011, ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::MessageBox(this, ResModule(), kStrCannotCopy, kStrError, ui::MB_OK | ui::MB_ICONINFORMATION);
         Invalidate(false);
         return;
     }

@@ -12,6 +12,7 @@
 #include "doc/mode_flags.h"
 #include "doc/records.h"
 #include "ladder/sim_state.h"
+#include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
 #include "ui/module.h"
@@ -60,10 +61,10 @@ struct ModeRange {
 };
 constexpr ModeRange ModesOf(int tab) {
     switch (tab) {
-    case kTabT: return {7, "(1~7)", 5006};
-    case kTabC: return {4, "(1~4)", 5013};
-    case kTabG: return {3, "(1~3)", 5019};
-    case kTabH: return {2, "(1~2)", 5026};
+    case kTabT: return {7, "(1~7)", kStrFirstTimerMode};
+    case kTabC: return {4, "(1~4)", kStrFirstCounterMode};
+    case kTabG: return {3, "(1~3)", kStrFirstAnalogMode};
+    case kTabH: return {2, "(1~2)", kStrFirstEncoderMode};
     default: return {0, "", 0};
     }
 }
@@ -72,12 +73,6 @@ constexpr const char* kTimeBaseItems[3] = {"0.1Sec", "1 Sec", "1 Min"};
 constexpr const char* kSourceItems[7] = {"V1", "V2", "V3", "V4", "V5", "V6", "V7"};
 constexpr const char* kUnitItems[4] = {"Volt.", "Amp.", "Freq.", "Scale"};
 constexpr const char* kFrequencySourceItems[3] = {"n", "V3", "V5"};
-
-constexpr int kNoModeName = 5005;
-constexpr int kSecondsText = 5030;
-constexpr int kMinutesText = 5029;
-constexpr int kHertzText = 5040;
-constexpr int kErrorCaption = 1011;
 
 // ---- layout by kind -----------------------------------------------------------
 
@@ -302,7 +297,7 @@ void CoilOutEdit::LoadBlock() {
 void CoilOutEdit::ShowModeName() {
     const ModeRange r = ModesOf(tab_);
     const bool named = r.count > 0 && mode_ >= 1 && mode_ <= r.count;
-    ui::Static(*this, kCoilModeName).SetText(Str(named ? r.firstNameId + mode_ - 1 : kNoModeName));
+    ui::Static(*this, kCoilModeName).SetText(Str(named ? r.firstNameId + mode_ - 1 : kStrNoMode));
 }
 
 void CoilOutEdit::LoadContact(int listId, int editId, ContactRef c) {
@@ -473,7 +468,7 @@ void CoilOutEdit::ShowKindTexts() {
     case kTabF: row = 4; break;
     default: break;
     }
-    auto timeUnit = [this](int base) { return Str(base == kTimeBaseMinute ? kMinutesText : kSecondsText); };
+    auto timeUnit = [this](int base) { return Str(base == kTimeBaseMinute ? kStrMinutes : kStrSeconds); };
     for (int c = 0; c < kTextColumns; ++c) {
         const TextCell& cell = kKindTexts[row][c];
         std::string text;
@@ -491,8 +486,8 @@ void CoilOutEdit::ShowKindTexts() {
             break;
         }
         case Cell::AnalogArrow: if (AnalogSourceHasForms(source_)) text = "-->"; break;
-        case Cell::SetHertz: if (!IsAnalogFrequencySource(setSource_)) text = Str(kHertzText); break;
-        case Cell::SegmentHertz: if (!IsAnalogFrequencySource(segSource_)) text = Str(kHertzText); break;
+        case Cell::SetHertz: if (!IsAnalogFrequencySource(setSource_)) text = Str(kStrHertz); break;
+        case Cell::SegmentHertz: if (!IsAnalogFrequencySource(segSource_)) text = Str(kStrHertz); break;
         }
         ui::Static(*this, kTextIds[c]).SetText(text);
     }
@@ -708,7 +703,7 @@ void CoilOutEdit::EvTimer(unsigned timerId) {
 
 bool CoilOutEdit::Refuse(const std::string& text, int focusId, bool selectText) {
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-    ui::MessageBox(this, text, Str(kErrorCaption), ui::MB_OK | ui::MB_ICONINFORMATION);
+    ui::MessageBox(this, text, Str(kStrError), ui::MB_OK | ui::MB_ICONINFORMATION);
     ui::Edit e(*this, focusId);
     e.SetFocus();
     if (selectText) e.SelectAll();
@@ -720,22 +715,22 @@ bool CoilOutEdit::CheckControlBlock() {
     const int decel = ParseDecelTime();
     EvSetSourceSelChange();
     EvSegSourceSelChange();
-    if (accel < 1 || accel > 36000) return Refuse(Str(5053), kCoilAccel, true);
-    if (decel < 1 || decel > 36000) return Refuse(Str(5054), kCoilDecel, true);
+    if (accel < 1 || accel > 36000) return Refuse(Str(kStrAccelOutOfRange), kCoilAccel, true);
+    if (decel < 1 || decel > 36000) return Refuse(Str(kStrDecelOutOfRange), kCoilDecel, true);
     if (!IsAnalogFrequencySource(setSource_) &&
         ReadFieldText(FieldForm::HundredthsFive, ui::Edit(*this, kCoilSetFreq).GetText()) > kMaxFrequency)
-        return Refuse(Str(5004), kCoilSetFreq, true);
+        return Refuse(Str(kStrFrequencyOutOfRange), kCoilSetFreq, true);
     if (!IsAnalogFrequencySource(segSource_) &&
         ReadFieldText(FieldForm::HundredthsFive, ui::Edit(*this, kCoilSegFreq).GetText()) > kMaxFrequency)
-        return Refuse(Str(5004), kCoilSegFreq, true);
+        return Refuse(Str(kStrFrequencyOutOfRange), kCoilSegFreq, true);
     return true;
 }
 
 bool CoilOutEdit::CheckEncoderBlock() {
     const int a2 = ReadFieldText(FieldForm::WholeFive, ui::Edit(*this, kCoilPreset).GetText());
-    if (a2 > 65535) return Refuse(Str(5048), kCoilPreset, true);
+    if (a2 > 65535) return Refuse(Str(kStrPresetA2OutOfRange), kCoilPreset, true);
     const int c = ReadFieldText(FieldForm::WholeFive, ui::Edit(*this, kCoilSecondPreset).GetText());
-    if (c > 65535 || c < 1) return Refuse(Str(5049), kCoilSecondPreset, true);
+    if (c > 65535 || c < 1) return Refuse(Str(kStrPresetCOutOfRange), kCoilSecondPreset, true);
     return true;
 }
 
@@ -746,7 +741,7 @@ bool CoilOutEdit::CheckCoilNumber() {
     const bool hex = text.size() == 1 &&
                      ((text[0] >= '0' && text[0] <= '9') || (text[0] >= 'A' && text[0] <= 'F'));
     const int value = hex ? HexDigitValue(text[0]) : 0;
-    if (value < 1 || value > maxNumber_) return Refuse(Str(5002), kCoilNumberList, false);
+    if (value < 1 || value > maxNumber_) return Refuse(Str(kStrCoilNumberOutOfRange), kCoilNumberList, false);
     Number = value;
     return true;
 }
@@ -763,7 +758,7 @@ bool CoilOutEdit::CheckDuplicateBlock() {
     if (!sameCoil) ++count;
     if (count < 2) return true;
     char text[160];
-    std::snprintf(text, sizeof text, "%c%X\n\n%s", CoilLetter, Number, Str(5003).c_str());
+    std::snprintf(text, sizeof text, "%c%X\n\n%s", CoilLetter, Number, Str(kStrUsedTwice).c_str());
     return Refuse(text, kCoilNumberList, false);
 }
 

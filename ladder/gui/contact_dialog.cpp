@@ -6,6 +6,7 @@
 
 #include "doc/records.h"
 #include "gui/modules.h"
+#include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/dc.h"
 #include "ui/message_box.h"
@@ -134,7 +135,7 @@ bool ContactEdit::CheckNumber() {
 void ContactEdit::CmOk() {
     if (DeviceNumberCount(KindLetter[0]) > 0 && !CheckNumber()) {
         ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        ui::MessageBox(this, GetModule(), 5001, 1011, ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::MessageBox(this, GetModule(), kStrContactNumberOutOfRange, kStrError, ui::MB_OK | ui::MB_ICONINFORMATION);
         return;
     }
     ui::Dialog::CmOk();

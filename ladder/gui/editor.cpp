@@ -16,6 +16,7 @@
 #include "params/defaults.h"
 #include "params/display.h"
 #include "params/listing.h"
+#include "resources/string_ids.h"
 #include "ui/messaging.h"
 #include "ui/module.h"
 
@@ -41,6 +42,8 @@ UI_DEFINE_RESPONSE_TABLE(MyEditChild, ui::MdiChild,
 
 namespace {
 
+constexpr int kEditorMenuId = 2000;  // the editor's pop-up menu
+
 bool Running() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
 bool SimulationRuns() { return ModeFlags.Simulating && ModeFlags.LadderRunning; }
 
@@ -50,7 +53,7 @@ MyEditChild::MyEditChild(ui::MdiClient& client, ui::Text caption) : ui::MdiChild
     SetBackgroundColor(ui::RGB(255, 255, 255));
     ClipStartRow = ClipEndRow = 0;
     ClipboardFull = 0;
-    menu_ = ui::Menu::Load(ResModule(), 2000);
+    menu_ = ui::Menu::Load(ResModule(), kEditorMenuId);
     popup_ = menu_->GetSubMenu(0);
     for (int s = 0; s < kToolSlots; ++s) tools_[s].maker = DefaultToolMaker(static_cast<ToolSlot>(s));
 }
@@ -79,11 +82,16 @@ void MyEditChild::SetupWindow() {
         char* field;
         int size;
     } texts[] = {
-        {1023, UsedText, sizeof UsedText},       {1024, CapacityText, sizeof CapacityText},
-        {1026, ProgramModeText, sizeof ProgramModeText}, {1027, MonitorModeText, sizeof MonitorModeText},
-        {1028, SimulateModeText, sizeof SimulateModeText}, {1029, CoilContactText, sizeof CoilContactText},
-        {1030, LabelText, sizeof LabelText},     {1031, StateOnText, sizeof StateOnText},
-        {9001, Relay2Text, sizeof Relay2Text},   {1047, StationText, sizeof StationText},
+        {kStrUsedMark, UsedText, sizeof UsedText},
+        {kStrCapacity, CapacityText, sizeof CapacityText},
+        {kStrProgramMode, ProgramModeText, sizeof ProgramModeText},
+        {kStrMonitorMode, MonitorModeText, sizeof MonitorModeText},
+        {kStrSimulateMode, SimulateModeText, sizeof SimulateModeText},
+        {kStrCoilContact, CoilContactText, sizeof CoilContactText},
+        {kStrDeviceLabel, LabelText, sizeof LabelText},
+        {kStrStateOnMark, StateOnText, sizeof StateOnText},
+        {kStrRelay2State, Relay2Text, sizeof Relay2Text},
+        {kStrStation, StationText, sizeof StationText},
     };
     for (const auto& t : texts) res.LoadString(t.id, t.field, t.size);
     const StringSource strings = [&res](int id, char* buffer, int size) { res.LoadString(id, buffer, size); };

@@ -19,6 +19,7 @@
 #include "params/catalogue.h"
 #include "params/gui/value_dialog.h"
 #include "params/listing.h"
+#include "resources/string_ids.h"
 #include "text/gbk.h"
 #include "ui/message_box.h"
 #include "ui/messaging.h"
@@ -420,7 +421,7 @@ void MyEditChild::HandleParamKey(unsigned key) {
             if (ReadOnlyParameter(code)) {
                 ui::MessageBeep(ui::MB_ICONEXCLAMATION);
                 ModeFlags.PollSuspended = 1;
-                ui::MessageBox(this, ResModule(), code == 1506 ? 6020 : 6019, 1011, ui::MB_OK | ui::MB_ICONSTOP);
+                ui::MessageBox(this, ResModule(), code == kFactoryResetCode ? kStrOnlineOnly : kStrReadOnly, kStrError, ui::MB_OK | ui::MB_ICONSTOP);
                 break;
             }
             EditParameter(n);

@@ -14,6 +14,7 @@
 #include "ladder/gui/edit_state.h"
 #include "ladder/gui/editor.h"
 #include "ladder/rows.h"
+#include "resources/string_ids.h"
 #include "ui/message_box.h"
 #include "ui/module.h"
 
@@ -125,7 +126,7 @@ void MyEditChild::DeleteLine(int row, bool noQuestion) {
         char number[16];
         std::snprintf(number, sizeof number, "%02d", row + 1);
         const ui::Module& res = ResModule();
-        const int answer = ui::MessageBox(this, FillText(res.LoadString(1022), {number}), res.LoadString(1016),
+        const int answer = ui::MessageBox(this, FillText(res.LoadString(kStrDeleteRow), {number}), res.LoadString(kStrInfoCaption),
                                           ui::MB_YESNO | ui::MB_DEFBUTTON2 | ui::MB_ICONQUESTION);
         ModeFlags.PollSuspended = 0;
         if (answer != ui::IDYES) return;

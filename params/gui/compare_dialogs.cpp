@@ -6,20 +6,12 @@
 #include "doc/model_table.h"
 #include "doc/records.h"
 #include "params/gui/choice_lists.h"
+#include "resources/string_ids.h"
 #include "text/search.h"
 #include "ui/controls.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/module.h"
-
-namespace {
-
-constexpr int kTextOpenTitle = 1007;       // "打开"
-constexpr int kTextOpenFileError = 1010;   // "打开文件错误 !!"
-constexpr int kTextErrorCaption = 1011;    // "错误"
-constexpr int kTextParameterFilter = 1043;  // "参数文件(*.orv)|*.orv"
-
-}  // namespace
 
 bool SplitComparePath(const char* path, CompareFileChoice& file) {
     const char* slash = StrRStr(path, "/");
@@ -54,8 +46,8 @@ void CompareFilesDialog::SetupWindow() {
 void CompareFilesDialog::Browse(int k) {
     if (k < 0 || k >= FileCount) return;
     ui::FileDialogData data;
-    data.filter = GetModule().LoadString(kTextParameterFilter);
-    data.title = GetModule().LoadString(kTextOpenTitle);
+    data.filter = GetModule().LoadString(kStrParameterFilter);
+    data.title = GetModule().LoadString(kStrOpenTitle);
     data.defaultExt = "orv";
     data.flags = ui::OFN_HIDEREADONLY | ui::OFN_PATHMUSTEXIST | ui::OFN_FILEMUSTEXIST;
     if (!ui::OpenFileDialog(this, data)) return;
@@ -66,7 +58,7 @@ void CompareFilesDialog::Browse(int k) {
         Files[k].Chosen = 0;
         edit.SetText("");
         ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        ui::MessageBox(this, GetModule(), kTextOpenFileError, kTextErrorCaption, ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::MessageBox(this, GetModule(), kStrFileError, kStrError, ui::MB_OK | ui::MB_ICONINFORMATION);
         return;
     }
     Files[k] = taken;

@@ -5,13 +5,13 @@
 
 #include "comm/records.h"
 #include "params/gui/choice_lists.h"
+#include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/module.h"
 
 namespace {
 
-constexpr int kTextStationSelect = 1046;  // "站号选择"
-constexpr int kModeTextIds[4] = {3017, 3018, 1050, 1051};  // run, stop, set and clear password
+constexpr int kModeTextIds[4] = {kStrRun, kStrStop, kStrSetPassword, kStrClearPassword};
 
 }  // namespace
 
@@ -27,7 +27,7 @@ CompINVDef::CompINVDef(ui::Window* parent, int resId, const ui::Module& module)
 CompINVDef::CompINVDef(ui::Window* parent, int resId, int mode, const ui::Module& module)
     : ui::Dialog(parent, resId, module), Mode(mode) {
     char title[40];
-    module.LoadString(kTextStationSelect, title, sizeof title);
+    module.LoadString(kStrStationSelect, title, sizeof title);
     for (int i = 0; i < 4; ++i) module.LoadString(kModeTextIds[i], ModeTexts[i], sizeof ModeTexts[i]);
     const int shown = mode >= kStationModeRun && mode <= kStationModeSetPassword ? mode - 1 : 3;
     std::snprintf(CaptionText, sizeof CaptionText, "%s (%s)", title, ModeTexts[shown]);

@@ -7,6 +7,7 @@
 #include "params/catalogue.h"
 #include "params/gui/module_strings.h"
 #include "params/value_entry.h"
+#include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
 #include "ui/module.h"
@@ -46,7 +47,7 @@ void INVPDialog::CmOk() {
     if (!entry.accepted) {
         ui::MessageBeep(ui::MB_ICONEXCLAMATION);
         char caption[80];
-        GetModule().LoadString(kTextCaptionError, caption, sizeof caption);
+        GetModule().LoadString(kStrError, caption, sizeof caption);
         ui::MessageBox(this, entry.message, caption, ui::MB_OK | ui::MB_ICONINFORMATION);
         edit.SetFocus();
         edit.SelectAll();

@@ -11,6 +11,7 @@
 
 #include "doc/document_file.h"
 #include "doc/function_blocks.h"
+#include "resources/string_ids.h"
 #include "text/gbk.h"
 #include "doc/mode_flags.h"
 #include "doc/records.h"
@@ -67,7 +68,7 @@ inline void ExpectLoadRefused(const std::string& path, int messageId, const std:
     const DocumentFileResult r = LoadDocumentFile(path.c_str());
     EXPECT_FALSE(r.ok) << name;
     EXPECT_EQ(r.messageId, messageId) << name;
-    EXPECT_EQ(r.captionId, kCaptionError) << name;
+    EXPECT_EQ(r.captionId, kStrError) << name;
     EXPECT_TRUE(RecordsImage() == before) << name << ": the records changed";
 }
 

@@ -8,6 +8,7 @@
 
 #include "file_test_support.h"
 #include "doc/document_file.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ TEST_F(LadderFile, DamagedFilesAreRefusedAndChangeNothing) {
     for (const Case& c : cases) {
         SetUp();
         ASSERT_TRUE(LoadDocumentFile(FixturePath("param.orv").c_str()).ok);
-        ExpectLoadRefused(dir_.put("bad.plc", c.bytes), kMsgNotOrvenFile, c.name);
+        ExpectLoadRefused(dir_.put("bad.plc", c.bytes), kStrNotOrvenFile, c.name);
     }
 }
 
@@ -292,7 +293,7 @@ TEST_F(LadderFile, FilesThatCannotBeReadGiveTheOpenError) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     // A missing file, a directory, and a pipe that nobody writes (it must not block).
     for (const std::string& path : {dir_.file("missing.plc"), dir_.path(), fifo})
-        ExpectLoadRefused(path, kMsgFileError, path);
+        ExpectLoadRefused(path, kStrFileError, path);
 }
 
 }  // namespace

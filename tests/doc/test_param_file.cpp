@@ -7,6 +7,7 @@
 
 #include "file_test_support.h"
 #include "doc/document_file.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ TEST_F(ParamFile, OldVersionsAreConvertedToTheCurrentForm) {
         const DocumentFileResult r = LoadDocumentFile(FixturePath(c.file).c_str());
         ASSERT_TRUE(r.ok) << c.file;
         EXPECT_TRUE(r.converted) << c.file;
-        EXPECT_EQ(r.messageId, kMsgOldVersionConverted) << c.file;
-        EXPECT_EQ(r.captionId, kCaptionQuestion) << c.file;
+        EXPECT_EQ(r.messageId, kStrOldVersionConverted) << c.file;
+        EXPECT_EQ(r.captionId, kStrInfoBoxCaption) << c.file;
         EXPECT_EQ(DocumentState.DocModified, 1) << c.file;
         EXPECT_EQ(Params.SelectedParamCount, 156) << c.file;
         for (Code code : c.inserted) {
@@ -275,7 +276,7 @@ TEST_F(ParamFile, DamagedFilesAreRefusedAndChangeNothing) {
     for (const Case& c : cases) {
         SetUp();
         ASSERT_TRUE(LoadDocumentFile(FixturePath("ladder.plc").c_str()).ok);
-        ExpectLoadRefused(dir_.put("bad.orv", c.bytes), kMsgNotOrvenFile, c.name);
+        ExpectLoadRefused(dir_.put("bad.orv", c.bytes), kStrNotOrvenFile, c.name);
     }
 }
 
@@ -383,8 +384,8 @@ TEST_F(CompareFiles, UnreadableOrForeignFilesChangeNothing) {
     dir_.put("ladder.orv", Fixture("ladder.plc"));
     dir_.put("cut.orv", Fixture("param.orv").substr(0, kParamValuesAt + 100));
     struct Case { const char* second; int messageId; };
-    for (const Case& c : {Case{"missing.orv", kMsgFileError}, Case{"ladder.orv", kMsgNotOrvenFile},
-                          Case{"cut.orv", kMsgNotOrvenFile}}) {
+    for (const Case& c : {Case{"missing.orv", kStrFileError}, Case{"ladder.orv", kStrNotOrvenFile},
+                          Case{"cut.orv", kStrNotOrvenFile}}) {
         SetUp();
         ASSERT_TRUE(LoadDocumentFile(FixturePath("compare.cmp").c_str()).ok);
         Name(0, "a.orv");
@@ -395,7 +396,7 @@ TEST_F(CompareFiles, UnreadableOrForeignFilesChangeNothing) {
         const DocumentFileResult r = ReadCompareFiles(*staged);
         EXPECT_FALSE(r.ok) << c.second;
         EXPECT_EQ(r.messageId, c.messageId) << c.second;
-        EXPECT_EQ(r.captionId, kCaptionError) << c.second;
+        EXPECT_EQ(r.captionId, kStrError) << c.second;
         EXPECT_TRUE(RecordsImage() == before) << c.second;
     }
 }

@@ -18,6 +18,7 @@
 #include "file_test_support.h"
 #include "doc/document_file.h"
 #include "doc/safe_write.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -234,8 +235,8 @@ TEST(SafeWrite, AFailedSaveIsReportedAndTheDocumentStaysModified) {
     const DocumentFileResult r = SaveDocumentFile(path.c_str(), kFakeCalls);
     gFault = {};
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messageId, kMsgFileError);
-    EXPECT_EQ(r.captionId, kCaptionSaveAsError);
+    EXPECT_EQ(r.messageId, kStrFileError);
+    EXPECT_EQ(r.captionId, kStrSaveAsError);
     EXPECT_EQ(DocumentState.SaveDone, 0);
     EXPECT_EQ(DocumentState.DocModified, 1);
     EXPECT_EQ(ReadBytes(path), kOld);
@@ -284,7 +285,7 @@ void MakeLadderDocument() {
 int SaveMustFailAndKeep(const std::string& path) {
     const DocumentFileResult r = SaveDocumentFile(path.c_str());
     if (r.ok) { std::fprintf(stderr, "the save reported success\n"); return 1; }
-    if (r.messageId != kMsgFileError || r.captionId != kCaptionSaveAsError) return 2;
+    if (r.messageId != kStrFileError || r.captionId != kStrSaveAsError) return 2;
     if (ReadBytes(path) != kOld) { std::fprintf(stderr, "the old file changed\n"); return 3; }
     return 0;
 }

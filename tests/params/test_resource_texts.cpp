@@ -7,6 +7,7 @@
 #include "params/value_entry.h"
 #include "params_test_support.h"
 #include "resources/orvres_loader.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ protected:
 TEST_F(ResourceTextsTest, DescriptionsAndHeadingsFitTheirFieldsWhole) {
     ASSERT_EQ(FillParameterTexts(strings_), kParamCount);
     for (int p = 0; p < kParamCount; ++p)
-        EXPECT_EQ(std::string(ParameterListing[p].Description), Full(kFirstDescriptionId + p)) << "row " << p;
+        EXPECT_EQ(std::string(ParameterListing[p].Description), Full(kStrFirstDescription + p)) << "row " << p;
     EXPECT_EQ(std::string(ParameterListing[0].Description), Gbk("控制模式"));
     EXPECT_EQ(std::string(ParameterListing[155].Description), Gbk("将参数复归为出厂值"));
 
     LoadParamHeadings(strings_);
     for (int k = 0; k < kHeadingCount; ++k)
-        EXPECT_EQ(std::string(ParamHeadingTable[k]), Full(kFirstHeadingId + k)) << "heading " << k;
+        EXPECT_EQ(std::string(ParamHeadingTable[k]), Full(kStrFirstHeading + k)) << "heading " << k;
     EXPECT_EQ(std::string(ParamHeadingTable[4]), Gbk("设置值"));
 }
 
@@ -50,8 +51,8 @@ TEST_F(ResourceTextsTest, RangeMessageFromTheLibrarysTexts) {
     const ParameterEntry e = CheckParameterEntry(300, ParameterAttributes(300), "0", strings_);
     ASSERT_FALSE(e.accepted);
     EXPECT_EQ(std::string(e.message), Gbk("超出范围!!\n\n代码:3-00\n\n范围值:0.01~650.00"));
-    EXPECT_EQ(Full(kTextReadOnly), Gbk("只读功能, 不能写!!"));
-    EXPECT_EQ(Full(kTextOnlineOnly), Gbk("在线编辑无效，无法写入!!"));
+    EXPECT_EQ(Full(kStrReadOnly), Gbk("只读功能, 不能写!!"));
+    EXPECT_EQ(Full(kStrOnlineOnly), Gbk("在线编辑无效，无法写入!!"));
 }
 
 }  // namespace

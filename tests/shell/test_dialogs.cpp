@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "resources/string_ids.h"
 #include "shell/about_dialog.h"
 #include "doc/channels.h"
 #include "doc/model_table.h"
@@ -180,7 +181,7 @@ TEST_F(HelpAndAbout, AboutOpensTheWebPageAndStaysOpen) {
     shelltest::Command(Client(), 902);
     EXPECT_EQ(ui::test::DialogsShown(), std::vector<int>{kAboutDialogId});
     EXPECT_TRUE(openAfterWebPage);
-    EXPECT_EQ(ui::test::DesktopOpened(), std::vector<std::string>{ResModule().Utf8String(kWebAddressId)});
+    EXPECT_EQ(ui::test::DesktopOpened(), std::vector<std::string>{ResModule().Utf8String(kStrWebAddress)});
 }
 
 TEST_F(HelpAndAbout, NoProgramToOpenTheHelpOrTheWebPageIsSaid) {
@@ -195,7 +196,7 @@ TEST_F(HelpAndAbout, NoProgramToOpenTheHelpOrTheWebPageIsSaid) {
                  d.PressButton(ui::IDOK);
              });
              shelltest::Command(Client(), 902);
-         }, ResModule().Utf8String(kWebAddressId)},
+         }, ResModule().Utf8String(kStrWebAddress)},
     };
     for (const Case& c : cases) {
         const std::size_t before = ui::test::MessageBoxesShown().size();
