@@ -4,8 +4,15 @@
 // link's mutex for every step of it. The reader keeps its own 256-byte buffer
 // and the gate; the window thread opens the gate after dropping old input,
 // waits on the condition variable with a deadline, closes the gate and only
-// then copies the reply into Link. Bytes read while the gate is closed are
-// dropped, so a late reply never becomes the next request's.
+// then copies the reply into Link.
+//
+// Staying in step: after a time-out or a bad frame a late reply may still be
+// on its way, and nothing in a read reply tells which request it answers. So
+// the link is then out of step, and before it trusts the next reply it sends
+// a loop-back with a fresh test word and drops every frame before that
+// word's echo (a loop-back request is given the fresh word itself, so the
+// connect scan pays nothing for it). A frame that begins while no request
+// waits, or after a wait's reply, also puts the link out of step.
 #include "comm/comm_pg.h"
 
 #include <fcntl.h>
@@ -18,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <system_error>
 
 #include "comm/serial_port_internal.h"
@@ -25,77 +33,17 @@
 
 using Clock = std::chrono::steady_clock;
 
-struct CommPg::Reader {
-    int fd = -1;
-    int wake[2] = {-1, -1};  // written to release the reader from its poll
-    std::thread thread;
-
-    std::mutex m;
-    std::condition_variable replied;
-    bool run = false;
-    bool gateOpen = false;
-    ReplyAssembler reply;  // what arrived since the gate opened
-
-    // Called with m held, for bytes that arrived on the port.
-    void Feed(const char* bytes, int n) {
-        if (!gateOpen || reply.Complete()) return;  // between transactions nothing is a reply
-        if (reply.Feed(bytes, n)) replied.notify_all();
-    }
-
-    void Loop() {
-        bool watchPort = true;
-        char chunk[512];
-        for (;;) {
-            pollfd fds[2] = {{wake[0], POLLIN, 0}, {watchPort ? fd : -1, POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                watchPort = false;
-            }
-            if (fds[0].revents) {
-                char drain[16];
-                while (::read(wake[0], drain, sizeof drain) > 0) {
-                }
-                std::lock_guard lock(m);
-                if (!run) return;
-            }
-            if (fds[1].revents & POLLIN) {
-                std::lock_guard lock(m);
-                const ssize_t n = ::read(fd, chunk, sizeof chunk);
-                if (n > 0)
-                    Feed(chunk, int(n));
-                else if (n == 0 || (errno != EAGAIN && errno != EINTR))
-                    watchPort = false;
-            } else if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-                // The device went away; wait only for the release.
-                watchPort = false;
-            }
-        }
-    }
-
-    void Wake() {
-        const char c = 1;
-        [[maybe_unused]] ssize_t r = ::write(wake[1], &c, 1);
-    }
-
-    void CloseFiles() {
-        serial::CloseDevice(fd);
-        for (int& w : wake)
-            if (w >= 0) ::close(w);
-        fd = wake[0] = wake[1] = -1;
-    }
-};
-
 namespace {
 
-void SetFlags(LinkOutcome outcome) {
-    Link.ReplyTimeout = outcome == LinkOutcome::Timeout;
-    Link.ReplyBad = outcome == LinkOutcome::Bad || outcome == LinkOutcome::Refused;
-    Link.ReplyException = outcome == LinkOutcome::Exception;
-}
+// The quiet time the drives need between their reply and the next request.
+constexpr auto kFramePause = std::chrono::milliseconds(2);
 
-void ReportToStderr(int port, const std::string& path, const char* what, int error) {
-    std::fprintf(stderr, "cvorven: COM%d (%s): %s: %s%s\n", port, path.c_str(), what, std::strerror(error),
-                 error == EACCES ? " (the user needs read and write access, usually the dialout group)" : "");
+// Sleeps until `until`, then spins the last stretch: a sleep alone overshoots
+// by the scheduler's wake-up time, which every exchange would pay.
+void WaitUntil(Clock::time_point until) {
+    constexpr auto kSpin = std::chrono::microseconds(200);
+    if (until - Clock::now() > kSpin) std::this_thread::sleep_until(until - kSpin);
+    while (Clock::now() < until) std::this_thread::yield();
 }
 
 // Writes the whole frame before the deadline; false when the port refuses it.
@@ -114,6 +62,164 @@ bool WriteAll(int fd, const char* data, int n, Clock::time_point deadline) {
         ::poll(&p, 1, int(left));
     }
     return true;
+}
+
+}  // namespace
+
+struct CommPg::Reader {
+    int fd = -1;
+    int wake[2] = {-1, -1};  // written to release the reader from its poll
+    std::thread thread;
+
+    std::mutex m;
+    std::condition_variable replied;
+    bool run = false;
+    bool gateOpen = false;
+    ReplyAssembler reply;       // what arrived since the gate opened
+    std::string onlyFrame;      // when set, every other intact frame is dropped
+    bool extraFrame = false;    // a second frame began in this wait
+    bool strayFrame = false;    // a frame began while no request waited
+    Clock::time_point replyAt;  // when the reply's line feed was read
+
+    // The window thread's own.
+    bool outOfStep = false;
+    Clock::time_point lastExchangeEnd;
+    int syncWord = kLoopbackTestWord;
+
+    // Called with m held, for bytes that arrived on the port at `now`.
+    void Feed(const char* bytes, int n, Clock::time_point now) {
+        for (int i = 0; i < n; ++i) {
+            if (!gateOpen || reply.Complete()) {
+                if (bytes[i] == ':') (gateOpen ? extraFrame : strayFrame) = true;
+                continue;
+            }
+            if (!reply.Feed(bytes + i, 1)) continue;
+            // A stale reply is dropped; a broken frame ends the wait as a bad one.
+            if (!onlyFrame.empty() &&
+                (reply.Length() != int(onlyFrame.size()) ||
+                 std::memcmp(reply.Data(), onlyFrame.data(), onlyFrame.size()) != 0) &&
+                FrameIntact(reply.Data(), reply.Length())) {
+                reply.Reset();
+                continue;
+            }
+            replyAt = now;
+            replied.notify_all();
+        }
+    }
+
+    void Loop() {
+        bool watchPort = true;
+        char chunk[512];
+        for (;;) {
+            pollfd fds[2] = {{wake[0], POLLIN, 0}, {watchPort ? fd : -1, POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                watchPort = false;
+            }
+            if (fds[0].revents) {
+                char drain[16];
+                while (::read(wake[0], drain, sizeof drain) > 0) {
+                }
+                std::lock_guard lock(m);
+                if (!run) return;
+            }
+            const short events = fds[1].revents;
+            ssize_t n = 0;
+            if (events & POLLIN) {
+                std::lock_guard lock(m);
+                // 0 bytes is no end: the flush before a request can empty the
+                // queue between the poll and this read.
+                n = ::read(fd, chunk, sizeof chunk);
+                if (n > 0)
+                    Feed(chunk, int(n), Clock::now());
+                else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                    watchPort = false;
+            }
+            // The device went away; wait only for the release.
+            if ((events & (POLLHUP | POLLERR | POLLNVAL)) && n <= 0) watchPort = false;
+        }
+    }
+
+    void Wake() {
+        const char c = 1;
+        [[maybe_unused]] ssize_t r = ::write(wake[1], &c, 1);
+    }
+
+    void CloseFiles() {
+        serial::CloseDevice(fd);
+        for (int& w : wake)
+            if (w >= 0) ::close(w);
+        fd = wake[0] = wake[1] = -1;
+    }
+
+    // The pause before a request, counted from the end of the last exchange.
+    void Pause() const { WaitUntil(lastExchangeEnd + kFramePause); }
+
+    // Takes what the port holds before a request: a frame in it means a reply
+    // the link did not wait for.
+    void DropOldInput() {
+        std::lock_guard lock(m);
+        char chunk[512];
+        ssize_t n;
+        while ((n = ::read(fd, chunk, sizeof chunk)) > 0) Feed(chunk, int(n), Clock::now());
+        serial::FlushInput(fd);
+        if (strayFrame) outOfStep = true;
+        strayFrame = false;
+    }
+
+    int NextSyncWord() {
+        syncWord = (syncWord + 0x0101) & 0xFFFF;
+        if (syncWord == kLoopbackTestWord) syncWord = (syncWord + 0x0101) & 0xFFFF;
+        return syncWord;
+    }
+
+    // Sends one frame and waits for its reply (with `onlyItsEcho`, for its
+    // exact echo or a broken frame). The reply goes to `out`; false when none
+    // came in time.
+    // `extra` tells that a second frame began before the wait ended.
+    bool Exchange(const char* frame, int length, bool onlyItsEcho, char* out, int& outLength, bool& extra);
+};
+
+bool CommPg::Reader::Exchange(const char* frame, int length, bool onlyItsEcho, char* out, int& outLength,
+                              bool& extra) {
+    {
+        std::lock_guard lock(m);
+        reply.Reset();
+        onlyFrame.assign(onlyItsEcho ? frame : "", onlyItsEcho ? size_t(length) : 0);
+        extraFrame = false;
+        gateOpen = true;
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kReplyWaitMs);
+    const bool sent = WriteAll(fd, frame, length, deadline);
+
+    std::unique_lock lock(m);
+    // A port that refuses the frame (gone, or hung up) cannot answer: the
+    // time-out comes at once instead of after the wait.
+    if (sent) replied.wait_until(lock, deadline, [this] { return reply.Complete(); });
+    gateOpen = false;
+    extra = extraFrame;
+    outLength = 0;
+    if (!reply.Complete()) {
+        lastExchangeEnd = Clock::now();
+        return false;
+    }
+    lastExchangeEnd = replyAt;
+    std::memcpy(out, reply.Data(), size_t(reply.Length()));
+    outLength = reply.Length();
+    return true;
+}
+
+namespace {
+
+void SetFlags(LinkOutcome outcome) {
+    Link.ReplyTimeout = outcome == LinkOutcome::Timeout;
+    Link.ReplyBad = outcome == LinkOutcome::Bad || outcome == LinkOutcome::Refused;
+    Link.ReplyException = outcome == LinkOutcome::Exception;
+}
+
+void ReportToStderr(int port, const std::string& path, const char* what, int error) {
+    std::fprintf(stderr, "cvorven: COM%d (%s): %s: %s%s\n", port, path.c_str(), what, std::strerror(error),
+                 error == EACCES ? " (the user needs read and write access, usually the dialout group)" : "");
 }
 
 }  // namespace
@@ -204,8 +310,10 @@ int CommPg::ComputeLrc(int length) { return FrameLrc(Link.TxFrame, length); }
 void CommPg::ClearRxBuffer() { std::memset(Link.RxBuffer, 0, sizeof Link.RxBuffer); }
 
 LinkOutcome CommPg::Transact() {
-    // A short pause between frames, as the drives expect.
-    Delay(2);
+    if (reader_)
+        reader_->Pause();
+    else
+        Delay(2);
     SetFlags(LinkOutcome::Good);
     Link.RxLength = 0;
     if (Link.TxLength < 17 || Link.TxLength > kTxFrameSize) {
@@ -218,30 +326,50 @@ LinkOutcome CommPg::Transact() {
         return LinkOutcome::Timeout;
     }
     Reader& r = *reader_;
-    {
-        std::lock_guard lock(r.m);
-        serial::FlushInput(r.fd);
-        r.reply.Reset();
-        r.gateOpen = true;
-    }
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kReplyWaitMs);
-    const bool sent = WriteAll(r.fd, Link.TxFrame, Link.TxLength, deadline);
+    r.DropOldInput();
 
-    std::unique_lock lock(r.m);
-    // A port that refuses the frame (gone, or hung up) cannot answer: the
-    // time-out comes at once instead of after the wait.
-    if (sent) r.replied.wait_until(lock, deadline, [&r] { return r.reply.Complete(); });
-    r.gateOpen = false;
-    if (!r.reply.Complete()) {
-        lock.unlock();
-        SetFlags(LinkOutcome::Timeout);
-        return LinkOutcome::Timeout;
+    const int station = 16 * HexDigitValue(Link.TxFrame[1]) + HexDigitValue(Link.TxFrame[2]);
+    const bool broadcast = station == 0;  // never answered: nothing to get in step with
+    const char* frame = Link.TxFrame;
+    int length = Link.TxLength;
+    bool onlyItsEcho = false;
+    char fresh[kTxFrameSize];
+    if (r.outOfStep && !broadcast) {
+        const int freshLength = EncodeDiagnosticRequest(fresh, station, 0x0000, r.NextSyncWord());
+        if (std::memcmp(Link.TxFrame + 3, fresh + 3, 6) == 0) {
+            // A loop-back gets back in step by itself.
+            frame = fresh;
+            length = freshLength;
+            onlyItsEcho = true;
+        } else {
+            char echo[kRxBufferSize];
+            int echoLength = 0;
+            bool extra = false;
+            if (!r.Exchange(fresh, freshLength, true, echo, echoLength, extra)) {
+                SetFlags(LinkOutcome::Timeout);
+                return LinkOutcome::Timeout;
+            }
+            if (CheckReply(echo, echoLength, fresh, freshLength) != LinkOutcome::Good) {
+                SetFlags(LinkOutcome::Bad);
+                return LinkOutcome::Bad;
+            }
+            r.outOfStep = false;
+            r.Pause();
+            r.DropOldInput();
+        }
     }
-    std::memcpy(Link.RxBuffer, r.reply.Data(), size_t(r.reply.Length()));
-    Link.RxLength = r.reply.Length();
-    lock.unlock();
 
-    const LinkOutcome outcome = CheckReply(Link.RxBuffer, Link.RxLength, Link.TxFrame, Link.TxLength);
+    bool extra = false;
+    const bool replied = r.Exchange(frame, length, onlyItsEcho, Link.RxBuffer, Link.RxLength, extra);
+    LinkOutcome outcome = LinkOutcome::Timeout;
+    if (replied) {
+        // A wait that saw two frames cannot tell which one answers.
+        outcome = extra ? LinkOutcome::Bad : CheckReply(Link.RxBuffer, Link.RxLength, frame, length);
+    }
+    if (outcome == LinkOutcome::Bad || (outcome == LinkOutcome::Timeout && !broadcast))
+        r.outOfStep = true;
+    else if (!broadcast)
+        r.outOfStep = false;
     SetFlags(outcome);
     return outcome;
 }

@@ -56,8 +56,12 @@ public:
     // Ends the reader thread, then closes the port. Safe when nothing is open.
     void Close();
 
-    // One request/reply exchange on Link.TxFrame: characters that arrived
-    // before it are dropped, the reply is taken when its line feed arrives.
+    // One request/reply exchange on Link.TxFrame, at least 2 ms after the
+    // last one ended: characters that arrived before it are dropped, the
+    // reply is taken when its line feed arrives. After a time-out or a bad
+    // frame a loop-back with a fresh test word goes first, and only a reply
+    // after its echo is taken; when the echo does not come, the request is
+    // not sent and the outcome is a time-out.
     LinkOutcome Transact();
     // Waits the given milliseconds without using the processor.
     static void Delay(int milliseconds);

@@ -54,9 +54,9 @@ int EncodeWriteRegistersRequest(char* out, int station, int address, const int* 
     return Finish(out, length);
 }
 
-LinkOutcome CheckReply(const char* reply, int replyLength, const char* request, int requestLength) {
+bool FrameIntact(const char* reply, int replyLength) {
     // Shorter than ":" station, LRC and CR LF: nothing to check.
-    if (replyLength < 5 || requestLength < 17) return LinkOutcome::Bad;
+    if (replyLength < 5) return false;
     bool bad = false;
     int sum = 0;
     for (int i = 0; i < (replyLength - 5) / 2; ++i) {
@@ -67,7 +67,11 @@ LinkOutcome CheckReply(const char* reply, int replyLength, const char* request, 
     char lrc[3];
     std::snprintf(lrc, sizeof lrc, "%02X", (0x10000 - sum) & 0xFF);
     if (reply[replyLength - 4] != lrc[0] || reply[replyLength - 3] != lrc[1]) bad = true;
-    if (bad) return LinkOutcome::Bad;
+    return !bad;
+}
+
+LinkOutcome CheckReply(const char* reply, int replyLength, const char* request, int requestLength) {
+    if (requestLength < 17 || !FrameIntact(reply, replyLength)) return LinkOutcome::Bad;
 
     // A good frame must answer this request: a stale or stray reply is bad.
     if (replyLength < 11 || std::memcmp(reply + 1, request + 1, 2) != 0) return LinkOutcome::Bad;
@@ -81,7 +85,9 @@ LinkOutcome CheckReply(const char* reply, int replyLength, const char* request, 
         return replyLength == 11 + 4 * count && byteCount == (2 * count & 0xFF) ? LinkOutcome::Good
                                                                                  : LinkOutcome::Bad;
     }
-    return replyLength == 17 ? LinkOutcome::Good : LinkOutcome::Bad;
+    // 06 and 08 echo register (or sub-function) and word, 10 its register and
+    // count: an echo of anything else answers another request.
+    return replyLength == 17 && std::memcmp(reply + 5, request + 5, 8) == 0 ? LinkOutcome::Good : LinkOutcome::Bad;
 }
 
 int WordAt(const char* text, int at) {

@@ -34,11 +34,16 @@ int EncodeDiagnosticRequest(char* out, int station, int subFunction, int testWor
 // 1..10 words.
 int EncodeWriteRegistersRequest(char* out, int station, int address, const int* words, int count);
 
+// Whether a frame holds only upper-case hex digits where digits belong and
+// its LRC is right, whatever it answers.
+bool FrameIntact(const char* reply, int replyLength);
+
 // The verdict on a reply to `request`. Bad: a character that is not an
 // upper-case hex digit where digits belong, a wrong LRC, a station or function
 // that is not the request's, or a length that does not fit the function
 // (function 03: the requested words; 06, 08 and 10: the echo; an exception:
-// its code). Exception: a well-formed reply with the request's function plus
+// its code), or an echo that is not the request's (06 and 08: register or
+// sub-function and word; 10: register and count). Exception: a well-formed reply with the request's function plus
 // 0x80. Never Timeout or Refused.
 LinkOutcome CheckReply(const char* reply, int replyLength, const char* request, int requestLength);
 

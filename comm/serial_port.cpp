@@ -76,7 +76,11 @@ bool Configure(int fd, const PortSettingsRecord& s, int& error) {
 void FlushInput(int fd) { tcflush(fd, TCIFLUSH); }
 
 void CloseDevice(int fd) {
-    if (fd >= 0) ::close(fd);
+    if (fd < 0) return;
+    // The exclusive-use flag belongs to the terminal, not to this descriptor:
+    // left set while another holds the line open, it refuses our next open.
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
 }
 
 }  // namespace serial

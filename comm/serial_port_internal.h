@@ -22,6 +22,7 @@ bool Configure(int fd, const PortSettingsRecord& settings, int& error);
 // Drops what the driver holds of received characters.
 void FlushInput(int fd);
 
+// Gives up the exclusive use and closes.
 void CloseDevice(int fd);
 
 }  // namespace serial

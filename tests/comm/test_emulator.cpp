@@ -1,8 +1,17 @@
 // The emulated drives themselves: their answers, exceptions and broadcast,
 // the fault settings, pacing at the line's bit rate, and the program.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -15,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using emu::BuildFrame;
 using emu::DriveModel;
+using emu::DriveSettings;
 
 std::string Request(int station, int function, const std::vector<int>& bytes) { return BuildFrame(station, function, bytes); }
 
@@ -30,22 +40,37 @@ TEST(DriveModel, AnswersTheRegisterMap) {
     EXPECT_EQ(m.Handle(Request(1, 0x08, {0x00, 0x00, 0x5A, 0xA5})), Request(1, 0x08, {0x00, 0x00, 0x5A, 0xA5}));
 }
 
-TEST(DriveModel, RefusesWithStandardExceptions) {
+// Each refusal with the drive's own code, so that the program shows its text.
+TEST(DriveModel, RefusesWithTheDrivesExceptionCodes) {
     DriveModel m({1}, {});
     const struct {
         const char* name;
         std::string request;
-        int function, code;
+        int code;
     } table[] = {
-        {"unknown function", Request(1, 0x04, {0, 0, 0, 1}), 0x04, emu::kIllegalFunction},
-        {"unknown register", Request(1, 0x03, {0x04, 0x00, 0, 1}), 0x03, emu::kIllegalAddress},
-        {"a range that leaves the map", Request(1, 0x03, {0x00, 0x9F, 0, 2}), 0x03, emu::kIllegalAddress},
-        {"write to no register", Request(1, 0x06, {0x01, 0x00, 0, 1}), 0x06, emu::kIllegalAddress},
-        {"no words", Request(1, 0x03, {0, 0, 0, 0}), 0x03, emu::kIllegalValue},
-        {"byte count off", Request(1, 0x10, {0x02, 0x00, 0, 1, 4, 0, 1}), 0x10, emu::kIllegalValue},
-        {"other diagnostics", Request(1, 0x08, {0, 1, 0, 0}), 0x08, emu::kIllegalValue},
+        {"unknown function", Request(1, 0x04, {0, 0, 0, 1}), 0x51},
+        {"other diagnostics", Request(1, 0x08, {0, 1, 0, 0}), 0x51},
+        {"unknown register", Request(1, 0x03, {0x04, 0x00, 0, 1}), 0x52},
+        {"a range that leaves the map", Request(1, 0x03, {0x00, 0x9F, 0, 2}), 0x52},
+        {"write to no register", Request(1, 0x06, {0x01, 0x00, 0, 1}), 0x52},
+        {"words written past the map", Request(1, 0x10, {0x00, 0x9F, 0, 2, 4, 0, 1, 0, 2}), 0x52},
+        {"no words", Request(1, 0x03, {0, 0, 0, 0}), 0x53},
+        {"more words than a reply holds", Request(1, 0x03, {0, 0, 0, 126}), 0x53},
+        {"write of no words", Request(1, 0x10, {0x02, 0x00, 0, 0, 0}), 0x53},
+        {"byte count off", Request(1, 0x10, {0x02, 0x00, 0, 1, 4, 0, 1}), 0x53},
+        {"words short of the count", Request(1, 0x10, {0x02, 0x00, 0, 2, 4, 0, 1}), 0x53},
+        {"a read one byte long", Request(1, 0x03, {0x00, 0x87, 0}), 0x53},
+        {"model code written", Request(1, 0x06, {0x00, 0x86, 0, 1}), 0x55},
+        {"version written among others", Request(1, 0x10, {0x00, 0x85, 0, 3, 6, 0, 1, 0, 2, 0, 3}), 0x55},
     };
-    for (const auto& t : table) EXPECT_EQ(m.Handle(t.request), emu::ExceptionFrame(1, t.function, t.code)) << t.name;
+    for (const auto& t : table) {
+        const int function = std::stoi(t.request.substr(3, 2), nullptr, 16);
+        EXPECT_EQ(m.Handle(t.request), emu::ExceptionFrame(1, function, t.code)) << t.name;
+    }
+    // A refused write changes nothing.
+    EXPECT_EQ(m.Register(1, 0x0085), 0);
+    EXPECT_EQ(m.Register(1, 0x0086), DriveSettings{}.modelCode);
+    EXPECT_EQ(m.Register(1, 0x0087), DriveSettings{}.version);
 }
 
 TEST(DriveModel, IgnoresWhatIsNotForIt) {
@@ -135,12 +160,99 @@ std::string RunProgram(const std::string& arguments, int& status) {
     return out;
 }
 
-TEST(Program, PrintsItsTerminalAndEndsWithItsInput) {
-    int status = -1;
-    const std::string out = RunProgram("--stations 1,3,5-12 --fault late,delay=900", status);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(out.rfind("/dev/pts/", 0), 0u) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
+// The program started with `input` ("pipe" or a file) as its standard input.
+struct Started {
+    pid_t pid = -1;
+    int out = -1;  // its standard output
+    int in = -1;   // the write end of its input pipe, if any
+
+    Started(const std::vector<std::string>& arguments, const char* input) {
+        int outPipe[2], inPipe[2] = {-1, -1};
+        if (pipe2(outPipe, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+        if (std::string(input) == "pipe") {
+            if (pipe2(inPipe, O_CLOEXEC) != 0) return;
+            posix_spawn_file_actions_adddup2(&actions, inPipe[0], STDIN_FILENO);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input, O_RDONLY, 0);
+        }
+        std::vector<char*> argv{const_cast<char*>(DRIVE_EMULATOR_PROGRAM)};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid, DRIVE_EMULATOR_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(outPipe[1]);
+        out = outPipe[0];
+        if (inPipe[0] >= 0) close(inPipe[0]);
+        in = inPipe[1];
+    }
+    ~Started() {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        for (int fd : {out, in})
+            if (fd >= 0) close(fd);
+    }
+
+    // Its first line of output, waited for until the deadline.
+    std::string FirstLine() {
+        std::string line;
+        char c;
+        while (WaitReadable(out, 5s) && read(out, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    // Its exit status once it ended (its output closed) before the deadline, else -1.
+    int Ended() {
+        char buf[256];
+        while (WaitReadable(out, 5s))
+            if (read(out, buf, sizeof buf) <= 0) {
+                int status = 0;
+                waitpid(pid, &status, 0);
+                pid = -1;
+                return status;
+            }
+        return -1;
+    }
+    static bool WaitReadable(int fd, std::chrono::milliseconds deadline) {
+        pollfd p{fd, POLLIN, 0};
+        return poll(&p, 1, int(deadline.count())) == 1;
+    }
+};
+
+TEST(Program, EndsWithTheEndOfAPipedInput) {
+    Started program({"--stations", "1,3,5-12", "--fault", "late,delay=900"}, "pipe");
+    ASSERT_GT(program.pid, 0);
+    EXPECT_EQ(program.FirstLine().rfind("/dev/pts/", 0), 0u);
+    close(program.in);
+    program.in = -1;
+    EXPECT_EQ(program.Ended(), 0);
+}
+
+// Started in the background from a script, its input is /dev/null: it serves
+// on until it is told to stop.
+TEST(Program, ServesOnWhenItsInputIsNoTerminalOrPipe) {
+    Started program({"--stations", "3"}, "/dev/null");
+    ASSERT_GT(program.pid, 0);
+    const std::string path = program.FirstLine();
+    ASSERT_EQ(path.rfind("/dev/pts/", 0), 0u) << path;
+    const int line = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(line, 0) << std::strerror(errno);
+    termios t{};
+    tcgetattr(line, &t);
+    cfmakeraw(&t);
+    tcsetattr(line, TCSANOW, &t);
+    const std::string probe = BuildFrame(3, 0x08, {0, 0, 0x12, 0x34});
+    ASSERT_EQ(write(line, probe.data(), probe.size()), ssize_t(probe.size()));
+    std::string echo;
+    char c;
+    while (echo.size() < probe.size() && Started::WaitReadable(line, 5s) && read(line, &c, 1) == 1) echo += c;
+    EXPECT_EQ(echo, probe);
+    close(line);
+    kill(program.pid, SIGTERM);
+    EXPECT_EQ(program.Ended(), 0);
 }
 
 TEST(Program, HelpListsEveryOptionAndFault) {

@@ -145,6 +145,12 @@ TEST_F(Frames, RepliesAreCheckedAgainstTheirRequest) {
         {"write echo", ":010603300001C5\r\n", ":010603300001C5\r\n", LinkOutcome::Good},
         {"write-many answer", ":011000180001D6\r\n", ":0110001800010217704D\r\n", LinkOutcome::Good},
         {"loop-back echo", ":070800005AA5F2\r\n", ":070800005AA5F2\r\n", LinkOutcome::Good},
+        // An echo that is not the request's answers another request.
+        {"write echo of another register", ":010603310001C4\r\n", ":010603300001C5\r\n", LinkOutcome::Bad},
+        {"write echo of another word", ":010603300000C6\r\n", ":010603300001C5\r\n", LinkOutcome::Bad},
+        {"write-many answer of another register", ":011000190001D5\r\n", ":0110001800010217704D\r\n", LinkOutcome::Bad},
+        {"write-many answer of another count", ":011000180002D5\r\n", ":0110001800010217704D\r\n", LinkOutcome::Bad},
+        {"loop-back echo of another word", ":070800001234AB\r\n", ":070800005AA5F2\r\n", LinkOutcome::Bad},
     };
     for (const ReplyCase& c : table) {
         SCOPED_TRACE(c.name);

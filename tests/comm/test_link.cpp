@@ -1,6 +1,8 @@
 // The serial link against emulated drives on a pseudo-terminal: replies,
 // each fault of the emulator, time-outs, broadcast, late replies and Close.
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,8 +61,12 @@ TEST_F(Link_, EachFaultGivesItsOutcome) {
         } else {
             EXPECT_LT(took, 400ms);
         }
+        const FailureReport report = ReportFor(outcome, Link.RxBuffer, Link.RxLength);
+        EXPECT_EQ(report.dialogId, f.expected == emu::Expected::Timeout    ? kDialogTimeout
+                                   : f.expected == emu::Expected::BadFrame ? kDialogBadFrame
+                                                                           : 0);
         if (outcome == LinkOutcome::Exception) {
-            EXPECT_EQ(ReportFor(outcome, Link.RxBuffer, Link.RxLength).textId, 3003);
+            EXPECT_EQ(report.textId, 3003);
         }
         EXPECT_EQ(pg.ReadPlcRunState(), LinkOutcome::Good);
     }
@@ -111,28 +117,83 @@ TEST_F(Link_, ALateReplyIsNeverTheNextRequestsReply) {
     Connect();
     emulator->AddFault({emu::Fault::LateReply, 1, 1, 600});
     EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Timeout);
-    // Answered at once, while the late reply is still on its way.
+    // The late reply comes while the link gets back in step, and is dropped.
     EXPECT_EQ(pg.ReadModelCode(), LinkOutcome::Good);
     EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 1205);
-    // The late reply arrives between transactions and is dropped.
-    ASSERT_TRUE(emulator->WaitForReplies(2, 2s));
     RegisterRequest = {0x0098, 1, {}};
     emulator->SetRegister(1, 0x0098, 77);
     EXPECT_EQ(pg.ReadRegisters(), LinkOutcome::Good);
     EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 77);
 }
 
+// The function codes of the requests the drive received, in order.
+std::string Functions(emu::DriveEmulator& e) {
+    std::string f;
+    for (const std::string& r : e.Requests()) f += r.substr(3, 2) + " ";
+    return f;
+}
+
+// After a time-out or a bad frame one loop-back, with a test word of its own
+// each time, goes before the next request; in step nothing goes before it.
+TEST_F(Link_, OutOfStepALoopBackGoesFirst) {
+    Connect();
+    emulator->AddFault({emu::Fault::NoReply, 1, 1});
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Timeout);
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Good);
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Good);
+    emulator->AddFault({emu::Fault::OtherStation, 1, 1});
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Bad);
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Good);
+    const std::vector<std::string> seen = emulator->Requests();
+    EXPECT_EQ(Functions(*emulator), "03 08 03 03 03 08 03 ");
+    ASSERT_EQ(seen.size(), 7u);
+    EXPECT_NE(seen[1], seen[5]);
+    EXPECT_EQ(seen[1].substr(0, 9), ":01080000");
+    EXPECT_NE(seen[1].substr(9, 4), "5AA5");  // never the probe's own word
+}
+
+// The connect scan's probes get back in step by themselves: an absent station
+// costs its two probes and no more.
+TEST_F(Link_, AScanOfAbsentStationsSendsOnlyItsProbes) {
+    Connect();
+    for (int station : {2, 3}) {
+        Connection.CurrentStation = uint8_t(station);
+        EXPECT_EQ(SendWithRetries(kProbeTries, [&] { return pg.SendLoopback(); }), LinkOutcome::Timeout);
+    }
+    Connection.CurrentStation = 1;
+    EXPECT_EQ(SendWithRetries(kProbeTries, [&] { return pg.SendLoopback(); }), LinkOutcome::Good);
+    EXPECT_EQ(Functions(*emulator), "08 08 08 08 08 ");
+    EXPECT_EQ(emulator->Requests().back().substr(0, 9), ":01080000");
+}
+
+// When the drive gives no echo of the loop-back, the request is not sent.
+TEST_F(Link_, NoEchoNoRequest) {
+    Connect();
+    emulator->AddFault({emu::Fault::NoReply, 1, 2});
+    RegisterRequest = {0x0330, 1, {1}};
+    EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Timeout);
+    EXPECT_EQ(pg.WriteRegister(), LinkOutcome::Timeout);
+    EXPECT_EQ(Functions(*emulator), "03 08 ");
+    EXPECT_EQ(emulator->Register(1, 0x0330), 0);
+    EXPECT_EQ(pg.WriteRegister(), LinkOutcome::Good);
+    EXPECT_EQ(emulator->Register(1, 0x0330), 1);
+}
+
 TEST_F(Link_, RetriesFollowThePolicy) {
     Connect();
-    emulator->AddFault({emu::Fault::BadLrc, 1, 2});
+    emulator->AddFault({emu::Fault::BadLrc, 1, 1});
     EXPECT_EQ(SendWithRetries(kRequestTries, [&] { return pg.ReadVersion(); }), LinkOutcome::Good);
-    EXPECT_EQ(emulator->Requests().size(), 3u);
+    EXPECT_EQ(Functions(*emulator), "03 08 03 ");
     emulator->AddFault({emu::Fault::Exception, 1, 1});
     EXPECT_EQ(SendWithRetries(kRequestTries, [&] { return pg.ReadVersion(); }), LinkOutcome::Exception);
     EXPECT_EQ(emulator->Requests().size(), 4u);  // an exception is never repeated
     emulator->AddFault({emu::Fault::CutShort, 1, 3});
     EXPECT_EQ(SendWithRetries(kProbeTries, [&] { return pg.SendLoopback(); }), LinkOutcome::Bad);
     EXPECT_EQ(emulator->Requests().size(), 6u);
+    // A fault armed for no request never acts.
+    emulator->ClearFaults();
+    emulator->AddFault({emu::Fault::NoReply, 1, 0});
+    EXPECT_EQ(SendWithRetries(kRequestTries, [&] { return pg.ReadVersion(); }), LinkOutcome::Good);
 }
 
 TEST_F(Link_, TransactTwiceSendsTheSameRequestTwice) {
@@ -158,8 +219,12 @@ TEST_F(Link_, TheDrivesOwnExceptionsReachTheReport) {
     Connect();
     RegisterRequest = {0x0400, 1, {}};  // no such register
     EXPECT_EQ(pg.ReadRegisters(), LinkOutcome::Exception);
-    EXPECT_EQ(ReplyExceptionCode(Link.RxBuffer, Link.RxLength), 0x02);
-    EXPECT_EQ(ReportFor(LinkOutcome::Exception, Link.RxBuffer, Link.RxLength), (FailureReport{0, true, 0, 0}));
+    EXPECT_EQ(ReplyExceptionCode(Link.RxBuffer, Link.RxLength), 0x52);
+    EXPECT_EQ(ReportFor(LinkOutcome::Exception, Link.RxBuffer, Link.RxLength), (FailureReport{0, true, 3003, 3001}));
+    RegisterRequest = {0x0087, 1, {400}};  // the version is the drive's own
+    EXPECT_EQ(pg.WriteRegister(), LinkOutcome::Exception);
+    EXPECT_EQ(ReportFor(LinkOutcome::Exception, Link.RxBuffer, Link.RxLength).textId, 3006);
+    EXPECT_EQ(emulator->Register(1, 0x0087), 300);
 }
 
 TEST_F(Link_, CloseWhileTheReaderWaits) {
@@ -239,6 +304,50 @@ TEST(PortOpen, AFileThatIsNoTerminalIsRefused) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.textId, 3012);
     EXPECT_EQ(r.error, ENOTTY);
+}
+
+// Three connects in a row to a line that stays up, as a user without root
+// (whom the exclusive-use flag binds); 0, or the number of the step that failed.
+int ConnectThreeTimes() {
+    emu::DriveEmulator drive({});
+    std::string error;
+    if (!drive.Start(error)) return 10;
+    setenv("CVORVEN_COM1", drive.Path().c_str(), 1);
+    CommPg pg;
+    for (int round = 1; round <= 3; ++round) {
+        if (!pg.Open(Connection.PortSettings).ok) return round;
+        // While it is open nobody else gets the line.
+        const int other = open(drive.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (other >= 0) {
+            close(other);
+            return 20 + round;
+        }
+        if (pg.ReadVersion() != LinkOutcome::Good) return 30 + round;
+        pg.Close();
+    }
+    drive.Stop();
+    return 0;
+}
+
+TEST(PortOpen, AUserWithoutRootConnectsAgainAndAgain) {
+    ResetCommRecords();
+    if (geteuid() != 0) {
+        EXPECT_EQ(ConnectThreeTimes(), 0);
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    constexpr int kCannotDrop = 99;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(kCannotDrop);
+        _exit(ConnectThreeTimes());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == kCannotDrop) GTEST_SKIP() << "cannot become an unprivileged user (uid 65534) here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1-3: that connect failed; 21-23: a second open got in; 31-33: no reply";
 }
 
 class PortSetup : public EmulatedLine {};

@@ -42,6 +42,8 @@ bool IsDriveRegister(int a) {
            (a >= 0x0200 && a <= 0x0303) || (a >= 0x0330 && a <= 0x0331);
 }
 
+bool IsReadOnlyRegister(int a) { return a == 0x0086 || a == 0x0087; }
+
 std::string BuildFrame(int station, int function, const std::vector<int>& bytes) {
     std::string f = ":";
     char pair[3];
@@ -122,13 +124,23 @@ void DriveModel::Write(Registers& r, int address, uint16_t v) {
 
 std::optional<std::string> DriveModel::Answer(int station, Registers& r, int function, const std::vector<int>& b) {
     const int a = b.size() >= 4 ? WordOf(b, 0) : -1;
+    const auto refuse = [&](int code) { return ExceptionFrame(station, function, code); };
+    const auto outside = [](int first, int count) {
+        for (int i = 0; i < count; ++i)
+            if (!IsDriveRegister(first + i)) return true;
+        return false;
+    };
+    const auto readOnly = [](int first, int count) {
+        for (int i = 0; i < count; ++i)
+            if (IsReadOnlyRegister(first + i)) return true;
+        return false;
+    };
     switch (function) {
         case 0x03: {
-            if (b.size() != 4) return ExceptionFrame(station, function, kIllegalValue);
+            if (b.size() != 4) return refuse(kDataCountError);
             const int count = WordOf(b, 2);
-            if (count < 1 || count > 125) return ExceptionFrame(station, function, kIllegalValue);
-            for (int i = 0; i < count; ++i)
-                if (!IsDriveRegister(a + i)) return ExceptionFrame(station, function, kIllegalAddress);
+            if (count < 1 || count > kMaxReadWords) return refuse(kDataCountError);
+            if (outside(a, count)) return refuse(kAddressError);
             std::vector<int> data{2 * count};
             for (int i = 0; i < count; ++i) {
                 data.push_back(r[a + i] >> 8);
@@ -137,25 +149,27 @@ std::optional<std::string> DriveModel::Answer(int station, Registers& r, int fun
             return BuildFrame(station, function, data);
         }
         case 0x06:
-            if (b.size() != 4) return ExceptionFrame(station, function, kIllegalValue);
-            if (!IsDriveRegister(a)) return ExceptionFrame(station, function, kIllegalAddress);
+            if (b.size() != 4) return refuse(kDataCountError);
+            if (outside(a, 1)) return refuse(kAddressError);
+            if (readOnly(a, 1)) return refuse(kWriteModeError);
             Write(r, a, uint16_t(WordOf(b, 2)));
             return BuildFrame(station, function, b);
         case 0x08:
             // Diagnostics: only sub-function 0, return query data.
-            if (b.size() != 4 || a != 0) return ExceptionFrame(station, function, kIllegalValue);
+            if (b.size() != 4) return refuse(kDataCountError);
+            if (a != 0) return refuse(kFunctionCodeError);
             return BuildFrame(station, function, b);
         case 0x10: {
-            if (b.size() < 5) return ExceptionFrame(station, function, kIllegalValue);
+            if (b.size() < 5) return refuse(kDataCountError);
             const int count = WordOf(b, 2);
-            if (count < 1 || count > 123 || b[4] != 2 * count || int(b.size()) != 5 + 2 * count)
-                return ExceptionFrame(station, function, kIllegalValue);
-            for (int i = 0; i < count; ++i)
-                if (!IsDriveRegister(a + i)) return ExceptionFrame(station, function, kIllegalAddress);
+            if (count < 1 || count > kMaxWriteWords || b[4] != 2 * count || int(b.size()) != 5 + 2 * count)
+                return refuse(kDataCountError);
+            if (outside(a, count)) return refuse(kAddressError);
+            if (readOnly(a, count)) return refuse(kWriteModeError);
             for (int i = 0; i < count; ++i) Write(r, a + i, uint16_t(WordOf(b, 5 + 2 * i)));
             return BuildFrame(station, function, {b[0], b[1], b[2], b[3]});
         }
-        default: return ExceptionFrame(station, function, kIllegalFunction);
+        default: return refuse(kFunctionCodeError);
     }
 }
 

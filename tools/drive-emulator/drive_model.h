@@ -11,10 +11,15 @@
 
 namespace emu {
 
-// Standard Modbus exception codes.
-inline constexpr int kIllegalFunction = 0x01;
-inline constexpr int kIllegalAddress = 0x02;
-inline constexpr int kIllegalValue = 0x03;
+// The drives' own exception codes (not the standard 01 to 04): the program
+// has a text for each.
+inline constexpr int kFunctionCodeError = 0x51;  // a function the drive has not
+inline constexpr int kAddressError = 0x52;       // a register outside the map
+inline constexpr int kDataCountError = 0x53;     // count 0, too many, or a byte count off
+inline constexpr int kWriteModeError = 0x55;     // a write to a register that is only read
+
+inline constexpr int kMaxReadWords = 125;
+inline constexpr int kMaxWriteWords = 123;
 
 inline constexpr int kRegisterSpace = 0x0332;  // 0x0000..0x0331
 
@@ -23,8 +28,10 @@ struct DriveSettings {
     int version = 300;     // 3.00
 };
 
-// The register map the program uses; anything else is an illegal address.
+// The register map the program uses; anything else is an address error.
 bool IsDriveRegister(int address);
+// The model code and version registers, which the drive alone sets.
+bool IsReadOnlyRegister(int address);
 
 class DriveModel {
 public:

@@ -64,54 +64,15 @@ DriveEmulator::DriveEmulator(EmulatorOptions options)
 DriveEmulator::~DriveEmulator() { Stop(); }
 
 bool DriveEmulator::Start(std::string& error) {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
-        error = std::string("no pseudo-terminal: ") + std::strerror(errno);
-        Stop();
-        return false;
-    }
-    char name[128];
-    if (ptsname_r(master_, name, sizeof name) != 0) {
-        error = std::string("no pseudo-terminal name: ") + std::strerror(errno);
-        Stop();
-        return false;
-    }
-    path_ = name;
-    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave_ >= 0) {
-        // Raw until the program sets its own format: nothing is echoed or changed.
-        termios t{};
-        tcgetattr(slave_, &t);
-        cfmakeraw(&t);
-        cfsetispeed(&t, B38400);
-        cfsetospeed(&t, B38400);
-        tcsetattr(slave_, TCSANOW, &t);
-    }
-    if (slave_ < 0 || ::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
-        error = std::string("cannot set up the pseudo-terminal: ") + std::strerror(errno);
-        Stop();
-        return false;
-    }
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     run_ = true;
-    thread_ = std::thread([this] { Serve(); });
-    return true;
+    return line_.Start(error, [this] { Serve(); });
 }
 
 void DriveEmulator::Stop() {
-    if (thread_.joinable()) {
-        {
-            std::lock_guard lock(m_);
-            run_ = false;
-        }
-        const char c = 1;
-        [[maybe_unused]] ssize_t r = ::write(wake_[1], &c, 1);
-        thread_.join();
-    }
-    for (int* fd : {&master_, &slave_, &wake_[0], &wake_[1]}) {
-        if (*fd >= 0) ::close(*fd);
-        *fd = -1;
-    }
+    line_.Stop([this] {
+        std::lock_guard lock(m_);
+        run_ = false;
+    });
 }
 
 void DriveEmulator::AddFault(const FaultRule& rule) {
@@ -166,14 +127,14 @@ int DriveEmulator::BitRate() {
 
 int DriveEmulator::LineBits() {
     termios t{};
-    if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 10;
+    if (line_.slave < 0 || tcgetattr(line_.slave, &t) != 0) return 10;
     const int data = (t.c_cflag & CSIZE) == CS7 ? 7 : (t.c_cflag & CSIZE) == CS6 ? 6 : (t.c_cflag & CSIZE) == CS5 ? 5 : 8;
     return 1 + data + ((t.c_cflag & PARENB) ? 1 : 0) + ((t.c_cflag & CSTOPB) ? 2 : 1);
 }
 
 int DriveEmulator::LineRate() {
     termios t{};
-    if (slave_ < 0 || tcgetattr(slave_, &t) != 0) return 38400;
+    if (line_.slave < 0 || tcgetattr(line_.slave, &t) != 0) return 38400;
     return BaudOf(cfgetospeed(&t));
 }
 
@@ -192,7 +153,7 @@ void DriveEmulator::OnFrame(const std::string& frame, Clock::time_point complete
     std::string bytes = *reply;
     std::chrono::nanoseconds extra{0};
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (it->station != 0 && it->station != station) continue;
+        if (it->count == 0 || (it->station != 0 && it->station != station)) continue;
         const FaultRule rule = *it;
         if (it->count > 0 && --it->count == 0) faults_.erase(it);
         if (rule.fault == Fault::PortVanishes) {
@@ -205,27 +166,24 @@ void DriveEmulator::OnFrame(const std::string& frame, Clock::time_point complete
         if (rule.fault == Fault::LateReply) extra = std::chrono::milliseconds(rule.delayMs);
         break;
     }
-    const Clock::time_point due = complete + options_.turnaround + WireTime(bytes.size()) + extra;
-    const auto at = std::upper_bound(pending_.begin(), pending_.end(), due,
-                                     [](Clock::time_point t, const Pending& p) { return t < p.due; });
-    pending_.insert(at, Pending{due, std::move(bytes)});
+    // A drive answers in order: a reply starts only when the one before it
+    // has gone out.
+    Clock::time_point start = complete + options_.turnaround + extra;
+    if (!pending_.empty()) start = std::max(start, pending_.back().due);
+    pending_.push_back(Pending{start + WireTime(bytes.size()), std::move(bytes)});
 }
 
 void DriveEmulator::Vanish() {
     // With m_ held. The program's end of the line sees a hang-up.
-    ::close(master_);
-    ::close(slave_);
-    master_ = slave_ = -1;
+    ::close(line_.master);
+    ::close(line_.slave);
+    line_.master = line_.slave = -1;
     pending_.clear();
 }
 
 void DriveEmulator::Serve() {
-    std::string line;  // the request being received, from its colon
-    Clock::time_point firstByte{};
-    char chunk[512];
     for (;;) {
-        timespec wait{};
-        timespec* timeout = nullptr;  // none: until a request or the release
+        Clock::time_point next = Clock::time_point::max();  // none: until a request or the release
         {
             std::lock_guard lock(m_);
             if (!run_) return;
@@ -233,48 +191,19 @@ void DriveEmulator::Serve() {
             // arrives when it would on the wire.
             while (!pending_.empty() && pending_.front().due <= Clock::now()) {
                 const std::string& b = pending_.front().bytes;
-                if (master_ >= 0 && ::write(master_, b.data(), b.size()) == ssize_t(b.size())) ++repliesSent_;
+                if (line_.master >= 0 && ::write(line_.master, b.data(), b.size()) == ssize_t(b.size())) ++repliesSent_;
                 pending_.pop_front();
                 changed_.notify_all();
             }
-            if (!pending_.empty()) {
-                const int64_t ns = std::max<int64_t>(
-                    0, std::chrono::duration_cast<std::chrono::nanoseconds>(pending_.front().due - Clock::now()).count());
-                wait.tv_sec = time_t(ns / 1'000'000'000);
-                wait.tv_nsec = long(ns % 1'000'000'000);
-                timeout = &wait;
-            }
+            if (!pending_.empty()) next = pending_.front().due;
         }
-        pollfd fds[2] = {{wake_[0], POLLIN, 0}, {master_, POLLIN, 0}};
-        if (::ppoll(fds, 2, timeout, nullptr) < 0 && errno != EINTR) return;
-        if (fds[0].revents) {
-            char drain[16];
-            while (::read(wake_[0], drain, sizeof drain) > 0) {
-            }
-        }
-        if (!(fds[1].revents & POLLIN)) continue;
-        const ssize_t n = ::read(master_, chunk, sizeof chunk);
-        if (n <= 0) continue;
-        const Clock::time_point now = Clock::now();
-        std::lock_guard lock(m_);
-        for (ssize_t i = 0; i < n; ++i) {
-            const char c = chunk[i];
-            if (c == ':') {
-                line.clear();
-                firstByte = now;
-            }
-            if (line.empty() && c != ':') continue;  // noise between frames
-            line += c;
-            if (c == '\n') {
-                // The request ends on the wire one character time a character after its first.
-                const Clock::time_point complete = std::max(now, firstByte + WireTime(line.size()));
-                OnFrame(line, complete);
-                line.clear();
-                if (master_ < 0) return;  // vanished
-            } else if (line.size() > 600) {
-                line.clear();
-            }
-        }
+        const bool on = line_.Receive(next, [this](const std::string& frame, Clock::time_point first, Clock::time_point last) {
+            std::lock_guard lock(m_);
+            // The request ends on the wire one character time a character after its first.
+            OnFrame(frame, std::max(last, first + WireTime(frame.size())));
+            return line_.master >= 0;  // not vanished
+        });
+        if (!on) return;
     }
 }
 

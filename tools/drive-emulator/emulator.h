@@ -14,6 +14,7 @@
 
 #include "tools/drive-emulator/drive_model.h"
 #include "tools/drive-emulator/faults.h"
+#include "tools/drive-emulator/pty_line.h"
 
 namespace emu {
 
@@ -38,7 +39,7 @@ public:
     bool Start(std::string& error);
     void Stop();
     // The terminal a program opens, e.g. /dev/pts/3.
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return line_.path; }
 
     void AddFault(const FaultRule& rule);
     void ClearFaults();
@@ -71,11 +72,7 @@ private:
 
     EmulatorOptions options_;
     DriveModel model_;
-    std::string path_;
-    int master_ = -1;
-    int slave_ = -1;  // held open so the line stays up between the program's opens
-    int wake_[2] = {-1, -1};
-    std::thread thread_;
+    PtyLine line_;
 
     std::mutex m_;
     std::condition_variable changed_;

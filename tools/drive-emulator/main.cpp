@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -20,7 +21,8 @@ void PrintHelp() {
     std::printf(
         "usage: drive-emulator [options]\n"
         "Emulated ORVEN drives on a pseudo-terminal. Prints the terminal's path as its\n"
-        "first line, then serves until SIGINT, SIGTERM or the end of standard input.\n"
+        "first line, then serves until SIGINT or SIGTERM, or until the end of standard\n"
+        "input when that is a terminal or a pipe.\n"
         "Point cvorven's COM1 at it with CVORVEN_COM1=<path>.\n\n"
         "options:\n"
         "  --stations LIST    the stations that answer, e.g. 1,3,5-12 (1 to 254; default 1)\n"
@@ -31,7 +33,8 @@ void PrintHelp() {
         "                     station 0 or none: any station; count -1 or none: every request\n"
         "  --help             this text\n\n"
         "faults:\n");
-    for (const emu::FaultInfo& f : emu::kFaultTable) std::printf("  %-14s %s\n", f.name, f.effect);
+    for (const emu::FaultInfo& f : emu::kFaultTable)
+        std::printf("  %-14s %s\n  %-14s cvorven shows: %s\n", f.name, f.effect, "", f.reports);
     std::printf(
         "\nReplies are paced at the bit rate the program sets on the line (start, data,\n"
         "parity and stop bits a character).\n");
@@ -110,8 +113,13 @@ int main(int argc, char** argv) {
     std::printf("%s\n", emulator.Path().c_str());
     std::fflush(stdout);
 
+    // The end of input ends the program only where input can end by a user's
+    // act: a terminal or a pipe. Started in the background its input is
+    // /dev/null, which ends at once.
+    struct stat in {};
+    const bool watchInput = isatty(STDIN_FILENO) || (fstat(STDIN_FILENO, &in) == 0 && S_ISFIFO(in.st_mode));
     for (;;) {
-        pollfd fds[2] = {{signals, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        pollfd fds[2] = {{signals, POLLIN, 0}, {watchInput ? STDIN_FILENO : -1, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR) continue;
             break;
