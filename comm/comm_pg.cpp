@@ -9,8 +9,9 @@
 // Staying in step: after a time-out or a bad frame a late reply may still be
 // on its way, and nothing in a read reply tells which request it answers. So
 // the link is then out of step, and before it trusts the next reply it sends
-// a loop-back with a fresh test word and drops every frame before that
-// word's echo (a loop-back request is given the fresh word itself, so the
+// a loop-back with a fresh test word and drops every intact frame that cannot
+// answer it, that is every one but the echo of that word or an exception to
+// function 08 (a loop-back request is given the fresh word itself, so the
 // connect scan pays nothing for it). A frame that begins while no request
 // waits, or after a wait's reply, also puts the link out of step.
 #include "comm/comm_pg.h"
@@ -76,7 +77,7 @@ struct CommPg::Reader {
     bool run = false;
     bool gateOpen = false;
     ReplyAssembler reply;       // what arrived since the gate opened
-    std::string onlyFrame;      // when set, every other intact frame is dropped
+    std::string loopback;       // when set, intact frames that cannot answer it are dropped
     bool extraFrame = false;    // a second frame began in this wait
     bool strayFrame = false;    // a frame began while no request waited
     Clock::time_point replyAt;  // when the reply's line feed was read
@@ -95,10 +96,8 @@ struct CommPg::Reader {
             }
             if (!reply.Feed(bytes + i, 1)) continue;
             // A stale reply is dropped; a broken frame ends the wait as a bad one.
-            if (!onlyFrame.empty() &&
-                (reply.Length() != int(onlyFrame.size()) ||
-                 std::memcmp(reply.Data(), onlyFrame.data(), onlyFrame.size()) != 0) &&
-                FrameIntact(reply.Data(), reply.Length())) {
+            if (!loopback.empty() && FrameIntact(reply.Data(), reply.Length()) &&
+                !MayAnswerLoopback(reply.Data(), reply.Length(), loopback.data())) {
                 reply.Reset();
                 continue;
             }
@@ -173,19 +172,19 @@ struct CommPg::Reader {
         return syncWord;
     }
 
-    // Sends one frame and waits for its reply (with `onlyItsEcho`, for its
-    // exact echo or a broken frame). The reply goes to `out`; false when none
-    // came in time.
+    // Sends one frame and waits for its reply (with `isLoopback`, for a frame
+    // that may answer it, or a broken one). The reply goes to `out`; false
+    // when none came in time.
     // `extra` tells that a second frame began before the wait ended.
-    bool Exchange(const char* frame, int length, bool onlyItsEcho, char* out, int& outLength, bool& extra);
+    bool Exchange(const char* frame, int length, bool isLoopback, char* out, int& outLength, bool& extra);
 };
 
-bool CommPg::Reader::Exchange(const char* frame, int length, bool onlyItsEcho, char* out, int& outLength,
+bool CommPg::Reader::Exchange(const char* frame, int length, bool isLoopback, char* out, int& outLength,
                               bool& extra) {
     {
         std::lock_guard lock(m);
         reply.Reset();
-        onlyFrame.assign(onlyItsEcho ? frame : "", onlyItsEcho ? size_t(length) : 0);
+        loopback.assign(isLoopback ? frame : "", isLoopback ? size_t(length) : 0);
         extraFrame = false;
         gateOpen = true;
     }
@@ -332,7 +331,7 @@ LinkOutcome CommPg::Transact() {
     const bool broadcast = station == 0;  // never answered: nothing to get in step with
     const char* frame = Link.TxFrame;
     int length = Link.TxLength;
-    bool onlyItsEcho = false;
+    bool isLoopback = false;
     char fresh[kTxFrameSize];
     if (r.outOfStep && !broadcast) {
         const int freshLength = EncodeDiagnosticRequest(fresh, station, 0x0000, r.NextSyncWord());
@@ -340,18 +339,20 @@ LinkOutcome CommPg::Transact() {
             // A loop-back gets back in step by itself.
             frame = fresh;
             length = freshLength;
-            onlyItsEcho = true;
+            isLoopback = true;
         } else {
-            char echo[kRxBufferSize];
-            int echoLength = 0;
+            // Without the echo the request is not sent; the loop-back's own
+            // reply (bad, or the drive's exception) is then the outcome.
             bool extra = false;
-            if (!r.Exchange(fresh, freshLength, true, echo, echoLength, extra)) {
+            if (!r.Exchange(fresh, freshLength, true, Link.RxBuffer, Link.RxLength, extra)) {
                 SetFlags(LinkOutcome::Timeout);
                 return LinkOutcome::Timeout;
             }
-            if (CheckReply(echo, echoLength, fresh, freshLength) != LinkOutcome::Good) {
-                SetFlags(LinkOutcome::Bad);
-                return LinkOutcome::Bad;
+            const LinkOutcome echo =
+                extra ? LinkOutcome::Bad : CheckReply(Link.RxBuffer, Link.RxLength, fresh, freshLength);
+            if (echo != LinkOutcome::Good) {
+                SetFlags(echo);
+                return echo;
             }
             r.outOfStep = false;
             r.Pause();
@@ -360,7 +361,7 @@ LinkOutcome CommPg::Transact() {
     }
 
     bool extra = false;
-    const bool replied = r.Exchange(frame, length, onlyItsEcho, Link.RxBuffer, Link.RxLength, extra);
+    const bool replied = r.Exchange(frame, length, isLoopback, Link.RxBuffer, Link.RxLength, extra);
     LinkOutcome outcome = LinkOutcome::Timeout;
     if (replied) {
         // A wait that saw two frames cannot tell which one answers.

@@ -90,6 +90,11 @@ LinkOutcome CheckReply(const char* reply, int replyLength, const char* request, 
     return replyLength == 17 && std::memcmp(reply + 5, request + 5, 8) == 0 ? LinkOutcome::Good : LinkOutcome::Bad;
 }
 
+bool MayAnswerLoopback(const char* reply, int replyLength, const char* request) {
+    if (replyLength == 17) return std::memcmp(reply + 3, "08", 2) == 0 && std::memcmp(reply + 5, request + 5, 8) == 0;
+    return replyLength == 11 && std::memcmp(reply + 3, "88", 2) == 0;
+}
+
 int WordAt(const char* text, int at) {
     return 4096 * HexDigitValue(text[at]) + 256 * HexDigitValue(text[at + 1]) + 16 * HexDigitValue(text[at + 2]) +
            HexDigitValue(text[at + 3]);

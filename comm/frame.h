@@ -47,6 +47,12 @@ bool FrameIntact(const char* reply, int replyLength);
 // 0x80. Never Timeout or Refused.
 LinkOutcome CheckReply(const char* reply, int replyLength, const char* request, int requestLength);
 
+// Whether an intact frame could be the answer to the loop-back `request`:
+// its echo with the request's test word from any station (a wrong station is
+// then a bad frame, not a stale one), or an exception to function 08. Every
+// other intact frame answers an earlier request.
+bool MayAnswerLoopback(const char* reply, int replyLength, const char* request);
+
 // Word k (from 0) of a function-03 reply: characters 7 + 4k to 10 + 4k.
 int ReplyWord(const char* reply, int k);
 // The four hex digits at `at` as a word.

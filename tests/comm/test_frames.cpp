@@ -158,6 +158,29 @@ TEST_F(Frames, RepliesAreCheckedAgainstTheirRequest) {
     }
 }
 
+// While the link gets back in step, what may answer its loop-back ends the
+// wait; any other intact frame answers an earlier request and is dropped.
+TEST_F(Frames, OnlyItsEchoOrAnExceptionMayAnswerALoopBack) {
+    const char* probe = ":010800001234B1\r\n";
+    const struct {
+        const char* name;
+        const char* reply;
+        bool answers;
+    } table[] = {
+        {"its echo", ":010800001234B1\r\n", true},
+        {"its echo from another station", ":020800001234B0\r\n", true},
+        {"an exception to 08", ":0188516B\r\n", true},
+        {"the echo of an earlier test word", ":010800005AA59A\r\n", false},
+        {"an earlier read's reply", ":0103020001F9\r\n", false},
+        {"an earlier write's echo", ":010600001234B3\r\n", false},
+        {"an earlier read's exception", ":0183527A\r\n", false},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(MayAnswerLoopback(t.reply, int(std::strlen(t.reply)), probe), t.answers);
+    }
+}
+
 TEST_F(Frames, AReplyOfMoreThan256CharactersIsBadAtItsCut) {
     // 63 words: 263 characters; the check looks for the LRC at the end of the 256 kept.
     std::string reply = ":01037E" + std::string(252, '0') + "7E\r\n";

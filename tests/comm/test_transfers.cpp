@@ -141,14 +141,17 @@ TEST_F(Transfers, CancelEndsAfterTheExchangeInFlight) {
         EXPECT_EQ(ScanStations(pg, list, hooks, first).end, TransferEnd::Cancelled);
         // Station 1 answers once, the others take two tries.
         EXPECT_EQ(emulator->Requests().size() - before, std::size_t(1 + 2 * (n - 1)));
+        // After an absent station's time-out one loop-back gets the link back
+        // in step before the next request.
+        const int inStep = n > 1 ? 1 : 0;
         Connection.CurrentStation = 1;
         steps = 0;
         ReadStagingRecord staging{};
         EXPECT_EQ(ReadParameters(pg, staging, 300, hooks).end, TransferEnd::Cancelled);
-        EXPECT_EQ(emulator->Requests().size() - before, std::size_t(1 + 2 * (n - 1) + n));
+        EXPECT_EQ(emulator->Requests().size() - before, std::size_t(1 + 2 * (n - 1) + inStep + n));
         steps = 0;
         EXPECT_EQ(WriteProgram(pg, 300, hooks).end, TransferEnd::Cancelled);
-        EXPECT_EQ(emulator->Requests().size() - before, std::size_t(1 + 2 * (n - 1) + 2 * n));
+        EXPECT_EQ(emulator->Requests().size() - before, std::size_t(1 + 2 * (n - 1) + inStep + 2 * n));
         int word = 0;
         EXPECT_EQ(ReadOneWord(pg, &CommPg::ReadVersion, word), LinkOutcome::Good);
         EXPECT_EQ(word, 300);
@@ -160,9 +163,7 @@ TEST_F(Transfers, CancelEndsAfterTheExchangeInFlight) {
 TEST_F(Transfers, EachFaultGetsItsTries) {
     Connect();
     for (const emu::FaultInfo& f : emu::kFaultTable) {
-        // A late reply lands in the next try's wait; the link's own suite
-        // covers it.
-        if (f.fault == emu::Fault::PortVanishes || f.fault == emu::Fault::LateReply) continue;
+        if (f.fault == emu::Fault::PortVanishes) continue;
         SCOPED_TRACE(f.name);
         emulator->ClearFaults();
         emulator->AddFault({f.fault, 1, -1, 700, 0x53});
@@ -300,6 +301,9 @@ TEST_F(Transfers, AFailedLimitsReadEndsTheTransferBeforeTheAnalogBlocks) {
     for (bool write : {false, true}) {
         SCOPED_TRACE(write);
         emulator->ClearFaults();
+        // Back in step after the last round's time-outs, so that only the
+        // transfer's own requests are counted.
+        ASSERT_EQ(pg.SendLoopback(), LinkOutcome::Good);
         ModeFlags.FrequencyLimitsCurrent[0] = 4321;
         // The ladder, timer and counter requests pass, the limit reads time out.
         int exchanges = 0;
