@@ -82,6 +82,12 @@ std::vector<std::string> ForbiddenLinks(const LinkGraph& graph, const std::vecto
     return found;
 }
 
+// The window layer and the tests may include the layer's own headers.
+bool IsLayerOrTest(const fs::path& relative) {
+    const fs::path top = *relative.begin();
+    return relative.has_parent_path() && (top == "ui" || top == "tests");
+}
+
 bool IsWindowCode(const fs::path& relative) {
     std::vector<std::string> parts;
     for (const fs::path& part : relative.parent_path()) parts.push_back(part.string());
@@ -101,6 +107,7 @@ bool IsWindowCode(const fs::path& relative) {
 std::vector<std::string> ForbiddenIncludes(const fs::path& root) {
     static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     static const std::regex kWindowHeader(R"(^(ui/.*|Qt[A-Za-z]*/.*|Q[A-Z][A-Za-z0-9]*|Qt[A-Za-z]*))");
+    static const std::regex kLayerOwnHeader(R"(^ui/(native|[A-Za-z0-9_]*internal)\.h$)");
     static const std::set<std::string> kSources = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".c"};
     std::vector<std::string> found;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -111,13 +118,19 @@ std::vector<std::string> ForbiddenIncludes(const fs::path& root) {
             if (name.front() == '.' || (relative.parent_path().empty() && name == "build")) it.disable_recursion_pending();
             continue;
         }
-        if (!it->is_regular_file() || !kSources.count(it->path().extension().string()) || IsWindowCode(relative)) continue;
+        if (!it->is_regular_file() || !kSources.count(it->path().extension().string())) continue;
+        const bool windowCode = IsWindowCode(relative);
+        const bool layerOrTest = IsLayerOrTest(relative);
+        if (windowCode && layerOrTest) continue;
         std::ifstream in(it->path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             std::smatch m;
-            if (std::regex_search(line, m, kInclude) && std::regex_match(m[2].str(), kWindowHeader))
-                found.push_back(relative.string() + ":" + std::to_string(number) + ": includes " + m[1].str() + m[2].str() +
+            if (!std::regex_search(line, m, kInclude)) continue;
+            const std::string header = m[2].str();
+            if ((!windowCode && std::regex_match(header, kWindowHeader)) ||
+                (!layerOrTest && std::regex_match(header, kLayerOwnHeader)))
+                found.push_back(relative.string() + ":" + std::to_string(number) + ": includes " + m[1].str() + header +
                                 (m[1] == "<" ? ">" : "\""));
         }
     }

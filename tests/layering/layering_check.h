@@ -1,5 +1,6 @@
-// layering_check.h - the two rules that keep the model free of the window
-// layer: what a model library links, and which files include window headers.
+// layering_check.h - the rules that keep the model free of the window layer
+// and the layer's Qt objects inside it: what a model library links, which
+// files include window headers, and which include the layer's own headers.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +25,9 @@ std::vector<std::string> ForbiddenLinks(const LinkGraph& graph, const std::vecto
 bool IsWindowCode(const std::filesystem::path& relative);
 
 // One line ("path:line: includes <header>") for each ui/ or Qt header that a
-// file outside the window code includes.
+// file outside the window code includes, and for each of the window layer's
+// own headers (ui/native.h, ui/*internal.h) that a file outside ui/ and the
+// tests includes.
 std::vector<std::string> ForbiddenIncludes(const std::filesystem::path& root);
 
 }  // namespace layering

@@ -83,6 +83,12 @@ TEST(LayeringIncludes, WindowHeadersOutsideTheWindowCodeAreFlagged) {
     put("tests/ladder_gui/test_editor.cpp", "#include \"ui/test_seam.h\"\n");
     put("tests/support/gui/main.cpp", "#include <QApplication>\n");
     put("bench/shell/bench_startup.cpp", "#include \"ui/application.h\"\n");
+    // The layer's own headers: only ui/ and the tests.
+    put("ui/frame.cpp", "#include \"ui/internal.h\"\n#include \"ui/native.h\"\n");
+    put("tests/params_gui/test_z.cpp", "#include \"ui/native.h\"\n");
+    put("shell/recent.cpp", "#include \"ui/native.h\"\n");
+    put("ladder/gui/paint.cpp", "#include \"ui/seam_internal.h\"\n");
+    put("bench/shell/bench_z.cpp", "#include \"ui/internal.h\"\n");
     // Neither a build tree nor a file that is no source is read.
     put("build/test/moc_x.cpp", "#include <QObject>\n");
     put("docs/notes.md", "#include <QObject>\n");
@@ -90,8 +96,11 @@ TEST(LayeringIncludes, WindowHeadersOutsideTheWindowCodeAreFlagged) {
 
     EXPECT_EQ(ForbiddenIncludes(dir.path()), (std::vector<std::string>{
                                                  "bench/comm/bench_y.cpp:1: includes <QtGlobal>",
+                                                 "bench/shell/bench_z.cpp:1: includes \"ui/internal.h\"",
                                                  "doc/records.h:2: includes \"ui/window.h\"",
+                                                 "ladder/gui/paint.cpp:1: includes \"ui/seam_internal.h\"",
                                                  "ladder/scan.cpp:3: includes <QString>",
+                                                 "shell/recent.cpp:1: includes \"ui/native.h\"",
                                                  "tests/params/test_x.cpp:1: includes <QtCore/QList>",
                                              }));
 }
