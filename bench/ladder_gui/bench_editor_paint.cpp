@@ -3,8 +3,9 @@
 // and a two-part value box; target <= 2 ms), and of a parameter page.
 //
 //   bench_editor_paint [runs]              prints the median and the worst paint
-//   bench_editor_paint --screenshots DIR   saves the frame with the ladder and
-//                                          with the parameter view as PNG files
+//   bench_editor_paint --screenshots DIR   saves the frame at 1024 x 768 with the
+//                                          ladder (programming and simulating)
+//                                          and with the parameter view as PNG files
 // It runs on the display the environment names (QT_QPA_PLATFORM=offscreen for none).
 
 #include <algorithm>
@@ -97,7 +98,10 @@ int main(int argc, char** argv) {
     if (!PrepareProgramStart()) return 1;
     MyFrame::SplashWait = std::chrono::milliseconds(0);
     MyApp app(argc, argv);
+    // The benchmark's page is a 1920 x 1080 screen's; the screenshots are of a
+    // 1024 x 768 one, the smallest the editor is laid out for.
     if (!shots) ui::test::SetScreen(1920, 1080, 96);
+    else ui::test::SetScreen(1024, 768, 96);
     MyEditChild* editor = StartEditor(app, true);
     if (!editor) return 1;
     FixtureLadder();
@@ -109,6 +113,16 @@ int main(int argc, char** argv) {
         EditorView.LadderCursorRow = 3;
         ui::test::ProcessEvents();
         bool ok = ui::test::Screenshot(*app.Frame(), dir + "/editor_ladder.png");
+        // Simulating: half of the devices on, the counter's box beside its coil.
+        ModeFlags.Simulating = ModeFlags.LadderRunning = 1;
+        for (int row = 0; row < kDeviceRows; ++row)
+            for (int n = 1; n < kDevicesPerRow; n += 2) Simulation.DeviceStates[row][n] = 1;
+        Simulation.BlockCurrentValues.Counter[1] = 17;
+        EditorView.LadderCursorRow = 5;  // display row 5: line 3, the coil C1
+        Send(EditorCmdRepaint);
+        ui::test::ProcessEvents();
+        ok = ui::test::Screenshot(*app.Frame(), dir + "/editor_ladder_simulating.png") && ok;
+        ModeFlags.Simulating = ModeFlags.LadderRunning = 0;
         DocumentState.DocIsLadder = 0;
         app.Frame()->Client().InitNewDocument();
         app.Frame()->Client().ShowParameterView();
