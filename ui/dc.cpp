@@ -4,6 +4,7 @@
 #include "ui/internal.h"
 #include "ui/module.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -107,6 +108,20 @@ std::map<std::tuple<QString, int, int, int, bool, bool, bool, int>, FontCacheEnt
     return cache;
 }
 
+void ForgetTexts();
+
+// The cached fonts and glyphs belong to the toolkit: they go with its
+// application object, not after it.
+void ForgetFontsAndTexts() {
+    FontCache().clear();
+    ForgetTexts();
+}
+
+void CleanUpWithTheApplication() {
+    static const bool registered = (qAddPostRoutine(ForgetFontsAndTexts), true);
+    (void)registered;
+}
+
 }  // namespace
 
 const QFont& MakeFont(const FontData& d) {
@@ -156,9 +171,12 @@ const QFont& MakeFont(const FontData& d) {
         double avg = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
         if (avg > 0) f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * d.width / avg)), 1, 4000));
     }
+    // Never reused, so that a font kept across a cleared cache names no other.
+    static int lastId = 0;
     d.font = f;
-    d.id = static_cast<int>(cache.size()) + 1;
+    d.id = ++lastId;
     d.built = true;
+    CleanUpWithTheApplication();
     cache.emplace(key, FontCacheEntry{f, d.id});
     return d.font;
 }
@@ -426,8 +444,13 @@ const TextLayout::Sprite& SpriteOf(const TextLayout& constLayout, QRgb text, QRg
     return l.sprites.back();
 }
 
-const TextLayout& LayoutOf(const QFont& font, int fontId, const Text& text) {
+std::unordered_map<std::string, TextLayout>& TextCache() {
     static std::unordered_map<std::string, TextLayout> cache;
+    return cache;
+}
+
+const TextLayout& LayoutOf(const QFont& font, int fontId, const Text& text) {
+    auto& cache = TextCache();
     std::string key(text.Bytes());
     key += text.GetEncoding() == Text::Encoding::Utf8 ? "\x01u" : "\x01c";
     key += std::to_string(fontId);
@@ -450,6 +473,8 @@ const TextLayout& LayoutOf(const QFont& font, int fontId, const Text& text) {
     }
     return cache.emplace(std::move(key), std::move(l)).first->second;
 }
+
+void ForgetTexts() { TextCache().clear(); }
 
 }  // namespace
 
