@@ -381,6 +381,14 @@ int DC::SetMapMode(int) { return MM_TEXT; }
 
 namespace {
 
+// Whether `p` draws pixels as the screen does (a window or an image, not a
+// printer's page): unscaled, unantialiased, onto a raster. Only there may a
+// shape be drawn by other means that give the same pixels.
+bool DrawsPlainPixels(QPainter& p) {
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+           p.transform().type() == QTransform::TxNone && !p.testRenderHint(QPainter::Antialiasing);
+}
+
 // A text laid out once in one font: its glyphs, its width, and the font's
 // ascent and line height. A window repaints the same texts again and again,
 // and shaping them is most of the cost of drawing them.
@@ -492,17 +500,17 @@ bool DC::TextOut(int x, int y, Text text) {
     if ((s.align & TA_BASELINE) == TA_BASELINE) top = y - l.ascent;
     else if (s.align & TA_BOTTOM) top = y - h;
     const bool opaque = s.bkMode == OPAQUE;
-    if (s.p->transform().type() == QTransform::TxNone && !s.p->testRenderHint(QPainter::Antialiasing) &&
-        s.p->compositionMode() == QPainter::CompositionMode_SourceOver) {
+    if (DrawsPlainPixels(*s.p) && s.p->compositionMode() == QPainter::CompositionMode_SourceOver) {
         // Unantialiased glyphs at whole pixels: the image holds the same pixels.
         const TextLayout::Sprite& sp = SpriteOf(l, ToQColor(s.textColor).rgb(), ToQColor(s.bkColor).rgb(), opaque);
         s.p->drawImage(QPoint(left, top) + sp.offset, sp.image);
         return true;
     }
+    // A printer's page lays the text out for itself.
     if (opaque) s.p->fillRect(QRect(left, top, w, h), ToQColor(s.bkColor));
+    s.p->setFont(f);
     s.p->setPen(ToQColor(s.textColor));
-    // The baseline where a plain drawText at (left, top + ascent) puts it.
-    DrawRuns(*s.p, l, QPointF(left, top + l.ascent - l.lineAscent));
+    s.p->drawText(QPoint(left, top + l.ascent), ToQString(text));
     return true;
 }
 
@@ -527,7 +535,7 @@ namespace {
 bool FillStraightLine(QPainter& p, const Pen& pen, QPoint a, QPoint b) {
     const int w = std::max(1, pen.GetWidth());
     if (pen.GetStyle() != PS_SOLID || w > 2 || (a.x() != b.x() && a.y() != b.y())) return false;
-    if (p.transform().type() != QTransform::TxNone || p.testRenderHint(QPainter::Antialiasing)) return false;
+    if (!DrawsPlainPixels(p)) return false;
     const QColor c = ToQColor(pen.GetColor());
     if (a == b) {
         if (w == 1) p.fillRect(QRect(a.x(), a.y(), 1, 1), c);
@@ -562,7 +570,7 @@ bool DC::Rectangle(int l, int t, int r, int b) {
     if (!s.p || r <= l || b <= t) return false;
     if (!s.brush.IsNull()) s.p->fillRect(QRect(l, t, r - l, b - t), ToQColor(s.brush.GetColor()));
     if (s.pen.GetStyle() == PS_SOLID && std::max(1, s.pen.GetWidth()) == 1 && l >= 0 && t >= 0 && r - l >= 2 &&
-        b - t >= 2 && s.p->transform().type() == QTransform::TxNone && !s.p->testRenderHint(QPainter::Antialiasing)) {
+        b - t >= 2 && DrawsPlainPixels(*s.p)) {
         // The one-pixel outline as its four sides: the pixels drawRect gives it.
         const QColor c = ToQColor(s.pen.GetColor());
         s.p->fillRect(QRect(l, t, r - l, 1), c);
