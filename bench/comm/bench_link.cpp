@@ -13,6 +13,7 @@
 #include "comm/program_image.h"
 #include "comm/register_map.h"
 #include "doc/records.h"
+#include "bench/comm/bench_support.h"
 #include "tools/drive-emulator/emulator.h"
 
 namespace {
@@ -68,21 +69,12 @@ int main() {
     ResetDocumentRecords();
     ResetFunctionBlocks();
     ResetCommRecords();
-    // A full program: a contact in every place, a coil on every line.
-    for (int line = 0; line < kProgramLines; ++line) {
-        for (int k : {0, 3, 6}) LineCell(line, k) = 'I', LineCell(line, k + 1) = uint8_t('1' + line % 7);
-        LineCell(line, 9) = kCoilPlain, LineCell(line, 10) = 'M', LineCell(line, 11) = uint8_t('1' + line % 9);
-    }
+    FillFullProgram();
 
     emu::EmulatorOptions options;
     const double turnaround = std::chrono::duration<double>(options.turnaround).count();
     emu::DriveEmulator emulator(options);
-    std::string error;
-    if (!emulator.Start(error)) {
-        std::fprintf(stderr, "bench_link: %s\n", error.c_str());
-        return 1;
-    }
-    setenv("CVORVEN_COM1", emulator.Path().c_str(), 1);
+    if (!StartOnCom1(emulator, "bench_link")) return 1;
 
     CommPg pg;
     for (int baud : {9600, 38400}) {

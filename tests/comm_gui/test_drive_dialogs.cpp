@@ -23,6 +23,7 @@
 #include "doc/records.h"
 #include "gui/modules.h"
 #include "params/gui/station_dialog.h"
+#include "tests/params_gui/params_gui_fixture.h"
 #include "tests/support/emulator_fixture.h"
 #include "tests/support/records_reset.h"
 #include "ui/controls.h"
@@ -48,27 +49,14 @@ std::vector<int> Stations() {
     return {l.StationNumbers + 1, l.StationNumbers + 1 + l.StationCount};
 }
 
-class DriveDialogs : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(ResModule().IsLoaded()) << ResModule().ErrorText();
-        ResetAllRecords();
-        owner_.SetWindowPos(40, 30, 800, 600);
-        ASSERT_TRUE(owner_.Create());
-    }
-    // Runs `dialog` modally with `respond` acting inside it; its result.
-    template <class D>
-    static int Run(D& dialog, std::function<void(D&)> respond) {
-        ui::test::AnswerDialog(dialog.GetResId(), [respond](ui::Dialog& d) { respond(static_cast<D&>(d)); });
-        return dialog.Execute();
-    }
-    ui::Window owner_;
-};
+// The parameter windows' fixture serves here too: clean records, the
+// resource library and an owner window.
+class DriveDialogs : public paramsgui::WindowTest {};
 
 // ---- the connection dialog ----------------------------------------------------------
 
 TEST_F(DriveDialogs, EveryPortChoiceReachesTheSettingsAtOnce) {
-    COMMDialog d(&owner_, ResModule());
+    COMMDialog d(&Owner(), ResModule());
     EXPECT_EQ(Run<COMMDialog>(d, [](COMMDialog& d) {
                   PortSettingsRecord& p = Connection.PortSettings;
                   ui::ComboBox(d, kCommPortCombo).Choose(3);
@@ -122,7 +110,7 @@ TEST_F(DriveDialogs, TheConnectionDialogBuildsTheStationList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "all");
         Connection.CurrentStation = 17;
-        COMMDialog d(&owner_, ResModule());
+        COMMDialog d(&Owner(), ResModule());
         EXPECT_EQ(Run<COMMDialog>(d, [&](COMMDialog& d) {
                       ui::Edit station(d, kCommStationText);
                       EXPECT_EQ(station.GetText(), "17");
@@ -144,7 +132,7 @@ TEST_F(DriveDialogs, TheConnectionDialogBuildsTheStationList) {
 
 TEST_F(DriveDialogs, ConnectedTheDialogOffersOnlyDisconnectAndClose) {
     Connection.Connected = 1;
-    COMMDialog d(&owner_, ResModule());
+    COMMDialog d(&Owner(), ResModule());
     EXPECT_EQ(Run<COMMDialog>(d, [](COMMDialog& d) {
                   const int locked[] = {kCommPortCombo, 113, 114, 115, 116, 119, 120, 122, 123, 124,
                                         126, 127, kCommDefaults, kCommSingle, kCommAll, kCommStationText, ui::IDOK};
@@ -161,7 +149,7 @@ TEST_F(DriveDialogs, ConnectedTheDialogOffersOnlyDisconnectAndClose) {
 TEST_F(DriveDialogs, OnlyTheProgressStepMovesTheBar) {
     ProgressSteps = 10;
     std::strcpy(ProgressText, "abc");
-    SPEEDDialog p(&owner_);
+    SPEEDDialog p(&Owner());
     ASSERT_TRUE(p.Create());
     ui::Gauge bar(p, kProgressBarControl);
     EXPECT_EQ(bar.GetValue(), 0);
@@ -191,9 +179,8 @@ TEST_F(DriveDialogs, TheProgressWindowMidTransferAndAScreenshot) {
     ASSERT_TRUE(drives.Start(error)) << error;
     CommPg pg;
     ASSERT_TRUE(pg.Open(Connection.PortSettings).ok);
-    owner_.Show();
     const std::string png = ShotPath("dialog7_mid_read.png");
-    TransferWindow window(&owner_);
+    TransferWindow window(&Owner());
     TransferHooks hooks = window.Hooks();
     int exchanges = 0;
     const auto carryOn = hooks.CarryOn;
@@ -223,7 +210,7 @@ TEST_F(DriveDialogs, TheProgressWindowMidTransferAndAScreenshot) {
 TEST_F(DriveDialogs, APasswordIsOneToFourDigitsMasked) {
     for (int id : {kPasswordDialogId, kConfirmPasswordDialogId}) {
         SCOPED_TRACE(id);
-        PASSDialog d(&owner_, id, ResModule());
+        PASSDialog d(&Owner(), id, ResModule());
         EXPECT_EQ(Run<PASSDialog>(d, [](PASSDialog& d) {
                       ui::Edit edit(d, kPasswordEdit);
                       auto* line = qobject_cast<QLineEdit*>(ui::NativeOf(edit));
@@ -249,7 +236,7 @@ TEST_F(DriveDialogs, APasswordIsOneToFourDigitsMasked) {
 }
 
 TEST_F(DriveDialogs, TheChangeDialogWantsTheDrivesPasswordAndANewOne) {
-    WRITEPASSDialog d(&owner_, kChangePasswordDialogId, 42, ResModule());
+    WRITEPASSDialog d(&Owner(), kChangePasswordDialogId, 42, ResModule());
     ui::test::AnswerMessageBox(ui::IDOK);
     EXPECT_EQ(Run<WRITEPASSDialog>(d, [](WRITEPASSDialog& d) {
                   ui::Edit old(d, kPasswordEdit), next(d, kNewPasswordEdit);
@@ -290,7 +277,7 @@ TEST_F(DriveDialogs, TheReadDialogChoosesStationAndKind) {
     Connection.CurrentStation = 12;
     DocumentState.DocIsLadder = 1;
     ModeFlags.OnlineEdit = 1;
-    ReadDialog d(&owner_, ResModule());
+    ReadDialog d(&Owner(), ResModule());
     EXPECT_EQ(Run<ReadDialog>(d, [](ReadDialog& d) {
                   ui::ComboBox kinds(d, kReadKindCombo);
                   ui::CheckBox online(d, kReadOnlineCheck);
@@ -313,7 +300,7 @@ TEST_F(DriveDialogs, TheReadDialogChoosesStationAndKind) {
 
     // While a monitor runs the kind and the online choice are fixed.
     ModeFlags.MonitorActive = 1;
-    ReadDialog monitored(&owner_, ResModule());
+    ReadDialog monitored(&Owner(), ResModule());
     EXPECT_EQ(Run<ReadDialog>(monitored, [](ReadDialog& d) {
                   EXPECT_FALSE(ui::ComboBox(d, kReadKindCombo).IsEnabled());
                   EXPECT_FALSE(ui::CheckBox(d, kReadOnlineCheck).IsEnabled());
@@ -334,7 +321,7 @@ TEST_F(DriveDialogs, TheWriteDialogListsTheStations) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "all");
         Connection.CurrentStation = 9;
-        WriteDialog d(&owner_, ResModule());
+        WriteDialog d(&Owner(), ResModule());
         EXPECT_EQ(Run<WriteDialog>(d, [&](WriteDialog& d) {
                       ui::Edit station(d, kWriteStationText);
                       EXPECT_EQ(station.GetText(), "9");
@@ -356,7 +343,6 @@ TEST_F(DriveDialogs, TheWriteDialogListsTheStations) {
 // ---- pictures -----------------------------------------------------------------------
 
 TEST_F(DriveDialogs, Screenshots) {
-    owner_.Show();
     Connection.CurrentStation = 3;
     DocumentState.DocIsLadder = 1;
     auto shoot = [](const char* file) {
@@ -370,13 +356,13 @@ TEST_F(DriveDialogs, Screenshots) {
         const char* file;
         std::function<int()> run;
     };
-    COMMDialog comm(&owner_, ResModule());
-    ReadDialog read(&owner_, ResModule());
-    WriteDialog write(&owner_, ResModule());
-    PASSDialog pass(&owner_, kPasswordDialogId, ResModule());
-    WRITEPASSDialog change(&owner_, kChangePasswordDialogId, 1, ResModule());
-    PASSDialog confirm(&owner_, kConfirmPasswordDialogId, ResModule());
-    CompINVDef station(&owner_, kSelectStationDialogId, kStationModeSetPassword, ResModule());
+    COMMDialog comm(&Owner(), ResModule());
+    ReadDialog read(&Owner(), ResModule());
+    WriteDialog write(&Owner(), ResModule());
+    PASSDialog pass(&Owner(), kPasswordDialogId, ResModule());
+    WRITEPASSDialog change(&Owner(), kChangePasswordDialogId, 1, ResModule());
+    PASSDialog confirm(&Owner(), kConfirmPasswordDialogId, ResModule());
+    CompINVDef station(&Owner(), kSelectStationDialogId, kStationModeSetPassword, ResModule());
     const Shot shots[] = {
         {kCommDialogId, "dialog3_connect.png", [&] { return comm.Execute(); }},
         {kReadDialogId, "dialog40_read.png", [&] { return read.Execute(); }},

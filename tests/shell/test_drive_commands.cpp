@@ -306,6 +306,26 @@ TEST_F(DriveCommands, TheScanKeepsTheStationsThatAnswered) {
     EXPECT_EQ(OpenProgressWindow(), nullptr);
 }
 
+// Separators alone probe 1 to 254 with the progress window, and the current
+// station is the first that answered, not the last one probed.
+TEST_F(DriveCommands, ASeparatorOnlyScanTakesTheFirstStationThatAnswered) {
+    std::vector<int> present;
+    for (int s = 5; s <= 254; ++s) present.push_back(s);
+    StartDrives(present);
+    int bar = 0;
+    BetweenExchanges watch([&] {
+        if (SPEEDDialog* p = OpenProgressWindow()) bar = ui::Gauge(*p, kProgressBarControl).GetValue();
+        return false;
+    });
+    ConnectTo("-,");
+    EXPECT_TRUE(Connection.Connected);
+    EXPECT_EQ(Connection.CurrentStation, 5);
+    EXPECT_EQ(Connection.StationList.StationCount, 0);
+    EXPECT_EQ(bar, 254);
+    EXPECT_EQ(FramesSeen(Drives(), 4), 2);
+    EXPECT_EQ(FramesSeen(Drives(), 254), 1);
+}
+
 TEST_F(DriveCommands, NoStationAnsweringTheScanFailsWithTheTimeOut) {
     StartDrives({9});
     ui::test::AnswerDialogWith(kDialogTimeout, ui::IDOK);
@@ -588,6 +608,53 @@ TEST_F(DriveCommands, AParameterReadIntoALadderDocumentRenamesAndSwitchesTheView
     EXPECT_EQ(FramesSeen(Drives(), 1, "03"), 3 + 2 + kParamCount);  // connect, version and model, parameters
 }
 
+// A coil used twice keeps the ladder view: the parameter read ends there,
+// the document as it was.
+TEST_F(DriveCommands, AParameterReadThatCannotLeaveTheLadderViewEndsThere) {
+    StartDrives();
+    ConnectedTo(1);
+    Coil(0, 'T', '1');
+    Coil(1, 'T', '1');
+    const DocumentCopy before = DocumentCopy::Take();
+    ui::test::AnswerDialog(kReadDialogId, [](ui::Dialog& d) {
+        ui::ComboBox(d, kReadKindCombo).Choose(0);
+        d.PressButton(ui::IDOK);
+    });
+    ui::test::AnswerMessageBox(ui::IDOK);
+    Run(CM_READ);
+    EXPECT_EQ(Connection.ReadAborted, 1);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0].rfind(Str(5003), 0), 0u);
+    EXPECT_TRUE(DocumentCopy::Take() == before);
+    EXPECT_STREQ(DocumentState.DocFileName, "None.plc");
+}
+
+// While a monitor runs the read asks nothing: the kind and the station are
+// the current ones. A name too short to lose its extension leaves an empty
+// base name.
+TEST_F(DriveCommands, WhileMonitoringTheReadAsksNothing) {
+    StartDrives({1, 2}, false);
+    ConnectedTo(2);
+    ModeFlags.MonitorActive = 1;
+    Drives().SetRegister(2, ParamRegisterOf(102), 55);
+    Run(CM_READ);
+    EXPECT_EQ(Connection.ReadAborted, 0);
+    EXPECT_TRUE(ui::test::DialogsShown().empty());
+    EXPECT_EQ(Params.ParameterTable[1][2].Value, 55);
+    EXPECT_EQ(SentTo(2), 2 + kParamCount);
+
+    ModeFlags.MonitorActive = 0;
+    std::strcpy(DocumentState.DocFileName, ".orv");
+    ui::test::AnswerDialog(kReadDialogId, [](ui::Dialog& d) {
+        ui::ComboBox(d, kReadKindCombo).Choose(1);
+        d.PressButton(ui::IDOK);
+    });
+    Run(CM_READ);
+    EXPECT_EQ(Connection.ReadAborted, 0);
+    EXPECT_STREQ(DocumentState.DocBaseName, "");
+    EXPECT_STREQ(DocumentState.DocFileName, ".plc");
+}
+
 TEST_F(DriveCommands, AReadThatEndsEarlyLeavesTheDocumentAndItsKind) {
     StartDrives();
     ConnectedTo(1);
@@ -753,6 +820,16 @@ TEST_F(DriveCommands, ACommaWritesOnceToTheBroadcastStation) {
     });
     Run(CM_READ);
     EXPECT_EQ(Connection.ReadAborted, 1);
+}
+
+TEST_F(DriveCommands, AComparisonDocumentIsNotWritten) {
+    StartDrives({1}, false);
+    ConnectedTo(1);
+    DocumentState.DocIsCompare = 1;
+    AnswerStations(kWriteDialogId, kWriteStationText, "1");
+    Run(CM_WRITE);
+    ASSERT_EQ(Sent().size(), 1u);  // the version of the one station only
+    EXPECT_EQ(Sent()[0].substr(0, 9), ":01030087");
 }
 
 TEST_F(DriveCommands, ALadderWriteEndsAtAnyFailure) {
