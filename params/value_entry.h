@@ -39,7 +39,7 @@ struct ParameterEntry {
     bool accepted;
     int32_t value;               // accepted: the parsed value
     char text[kValueTextSize];   // accepted: its canonical short text
-    char message[400];           // refused: the message box text (caption 1011)
+    char message[400];           // refused: the message box text (caption kStrError)
 };
 
 // Checks the typed text (its first 9 characters) of `code`, parsed with

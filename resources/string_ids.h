@@ -89,9 +89,25 @@ inline constexpr int kStrFirstTimerMode = 5006;    // "延时导通定时器模�
 inline constexpr int kStrFirstCounterMode = 5013;  // "计数不溢出且掉电不保持计数器", four modes
 inline constexpr int kStrFirstAnalogMode = 5019;   // "当前值 <=参考值下限", three modes
 inline constexpr int kStrFirstEncoderMode = 5026;  // "编码器比较(A1/C >= A2)", two modes
+// The labels beside the block's fields.
+inline constexpr int kStrTimeUnitLabel = 5028;     // "时间单位:"
 inline constexpr int kStrMinutes = 5029;           // "分"
 inline constexpr int kStrSeconds = 5030;           // "秒"
+inline constexpr int kStrCurrentValueLabel = 5033;   // "当前值:"
+inline constexpr int kStrPresetLabel = 5034;       // "预设值:"
+inline constexpr int kStrDirectionLabel = 5035;    // "方向设置"
+inline constexpr int kStrResetInputLabel = 5036;   // "复位输入"
+inline constexpr int kStrAccelDecelLabel = 5037;   // "加速/减速时间:"
+inline constexpr int kStrSetFrequencyLabel = 5038;   // "设定频率:"
+inline constexpr int kStrSegmentFrequencyLabel = 5039;  // "段速频率:"
 inline constexpr int kStrHertz = 5040;             // "Hz"
+inline constexpr int kStrForwardReverseLabel = 5041;   // "正转/反转"
+inline constexpr int kStrTerminalControlLabel = 5042;  // "端子台控制"
+inline constexpr int kStrSelectLabel = 5043;       // "选择:"
+inline constexpr int kStrUpDownLabel = 5044;       // "向上/向下:"
+inline constexpr int kStrA1CLabel = 5045;          // "A1/C"
+inline constexpr int kStrA2Label = 5046;           // "A2"
+inline constexpr int kStrCLabel = 5047;            // "C"
 inline constexpr int kStrPresetA2OutOfRange = 5048;  // "预设值超出范围 :(A2)0~65535!!"
 inline constexpr int kStrPresetCOutOfRange = 5049;   // "预设值超出范围 :(C)1~65535!!"
 
@@ -102,6 +118,20 @@ inline constexpr int kStrRange = 5052;             // "范围值:"
 inline constexpr int kStrAccelOutOfRange = 5053;   // "减速时间超出范围: 0.1~3600.0秒!!"
 inline constexpr int kStrDecelOutOfRange = 5054;   // "超出范围!!\n\n减速时间: 0.1~3600.0秒"
 inline constexpr int kStrCannotCopy = 6001;        // "不能复制!! 超出范围!!..." (40 program rows, 120 comment rows)
+
+// ---- find and replace ------------------------------------------------------------------
+inline constexpr int kStrDeviceNotFound = 6005;    // "搜索接点/线圈'%s'未找到."
+inline constexpr int kStrLabelNotFound = 6006;     // "搜索元件编码'%s'未找到."
+inline constexpr int kStrFindCaption = 6007;       // "搜索"
+inline constexpr int kStrReplaceThis = 6008;       // "确实要将'%s'替换为'%s'?"
+inline constexpr int kStrReplaceAsk = 6009;        // "确实要替换吗?"
+inline constexpr int kStrReplaceCaption = 6010;    // "替换"
+inline constexpr int kStrBadEntry = 6011;          // "输入'%s'数据错误!!"
+inline constexpr int kStrBadEntryRange = 6012;     // "输入'%s'数据错误!!\n\n值不在范围%c 到 %c间."
+inline constexpr int kStrBadFindDevice = 6014;     // "输入'要查找的接点/线圈'数据错误!!"
+inline constexpr int kStrBadNewDevice = 6015;      // "输入'新接点/线圈'数据错误!!"
+inline constexpr int kStrCannotReplace = 6016;     // "此处不能替换%s为%s!!"
+inline constexpr int kStrContinueAsk = 6017;       // "继续…(是/否)??"
 inline constexpr int kStrReadOnly = 6019;          // "只读功能, 不能写!!"
 inline constexpr int kStrOnlineOnly = 6020;        // "在线编辑无效，无法写入!!"
 

@@ -121,7 +121,7 @@ enum class Cell {
     OffHeading,      // mode 7: "Off"
     AnalogUnit,      // the unit of the comparator's values
     AnalogArrow,     // "-->" for V3-V5
-    SetHertz,        // string 5040 while the set frequency is the record's own
+    SetHertz,        // kStrHertz while the set frequency is the record's own
     SegmentHertz,    // the same for the segment frequency
 };
 struct TextCell {
@@ -138,15 +138,20 @@ constexpr int kTextIds[] = {127, 114, 115, 136, 147, 112, 113, 137, 140, 143, 14
 constexpr int kTextColumns = sizeof kTextIds / sizeof kTextIds[0];
 // Rows: T, C, G, H, F, and every tab without a block.
 constexpr TextCell kKindTexts[6][kTextColumns] = {
-    {S(5028), S(5033), S(5034), E, E, K(Cell::TimeUnit), K(Cell::TimeUnit), K(Cell::SecondUnit),
-     K(Cell::SecondUnit), K(Cell::OnHeading), K(Cell::OffHeading), S(5035), S(5036)},
-    {E, S(5033), S(5034), E, E, E, E, E, E, E, E, S(5035), S(5036)},
-    {S(5043), S(5033), S(5044), K(Cell::AnalogArrow), E, K(Cell::AnalogUnit), L(" / "), E, E, E, E, S(5035),
-     S(5036)},
-    {E, S(5033), S(5034), E, E, S(5045), S(5046), E, S(5047), E, E, S(5035), S(5036)},
-    {S(5037), S(5038), S(5039), L(" / "), S(5030), L("-->"), L("-->"), K(Cell::SetHertz),
-     K(Cell::SegmentHertz), E, E, S(5041), S(5042)},
-    {E, S(5033), S(5034), E, E, E, E, E, E, E, E, S(5035), S(5036)},
+    {S(kStrTimeUnitLabel), S(kStrCurrentValueLabel), S(kStrPresetLabel), E, E, K(Cell::TimeUnit),
+     K(Cell::TimeUnit), K(Cell::SecondUnit), K(Cell::SecondUnit), K(Cell::OnHeading), K(Cell::OffHeading),
+     S(kStrDirectionLabel), S(kStrResetInputLabel)},
+    {E, S(kStrCurrentValueLabel), S(kStrPresetLabel), E, E, E, E, E, E, E, E, S(kStrDirectionLabel),
+     S(kStrResetInputLabel)},
+    {S(kStrSelectLabel), S(kStrCurrentValueLabel), S(kStrUpDownLabel), K(Cell::AnalogArrow), E,
+     K(Cell::AnalogUnit), L(" / "), E, E, E, E, S(kStrDirectionLabel), S(kStrResetInputLabel)},
+    {E, S(kStrCurrentValueLabel), S(kStrPresetLabel), E, E, S(kStrA1CLabel), S(kStrA2Label), E, S(kStrCLabel),
+     E, E, S(kStrDirectionLabel), S(kStrResetInputLabel)},
+    {S(kStrAccelDecelLabel), S(kStrSetFrequencyLabel), S(kStrSegmentFrequencyLabel), L(" / "), S(kStrSeconds),
+     L("-->"), L("-->"), K(Cell::SetHertz), K(Cell::SegmentHertz), E, E, S(kStrForwardReverseLabel),
+     S(kStrTerminalControlLabel)},
+    {E, S(kStrCurrentValueLabel), S(kStrPresetLabel), E, E, E, E, E, E, E, E, S(kStrDirectionLabel),
+     S(kStrResetInputLabel)},
 };
 
 bool IsAnalogFrequencySource(int source) { return source == 1 || source == 2; }

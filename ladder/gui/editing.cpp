@@ -14,6 +14,7 @@
 #include "ladder/gui/find_dialogs.h"
 #include "ladder/gui/paint_internal.h"
 #include "ladder/rows.h"
+#include "resources/string_ids.h"
 #include "text/gbk.h"
 #include "ui/message_box.h"
 #include "ui/messaging.h"
@@ -139,10 +140,10 @@ bool MyEditChild::Search(bool forward, bool quiet) {
     if (!quiet) ui::MessageBeep(ui::MB_ICONEXCLAMATION);
     const bool byLabel = Walk.ByLabel && !quiet;
     const ui::Module& res = ResModule();
-    const std::string text = byLabel ? FillText(res.LoadString(6006), {FieldText(FindLabelText)})
-                                     : FillText(res.LoadString(6005), {Token(FindToken)});
+    const std::string text = byLabel ? FillText(res.LoadString(kStrLabelNotFound), {FieldText(FindLabelText)})
+                                     : FillText(res.LoadString(kStrDeviceNotFound), {Token(FindToken)});
     editing::PollHold hold;
-    ui::MessageBox(this, text, res.LoadString(6007), ui::MB_OK | ui::MB_ICONINFORMATION);
+    ui::MessageBox(this, text, res.LoadString(kStrFindCaption), ui::MB_OK | ui::MB_ICONINFORMATION);
     return false;
 }
 
@@ -205,11 +206,11 @@ void MyEditChild::WriteReplacement() {
 bool MyEditChild::AskRefusal(bool duplicate) {
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
     const ui::Module& res = ResModule();
-    std::string text = FillText(res.LoadString(6016), {Token(FindToken), Token(ReplaceToken)});
-    if (duplicate) text += "\n" + Token(ReplaceToken) + " " + res.LoadString(5003);
-    text += "\n\n" + res.LoadString(6017);
+    std::string text = FillText(res.LoadString(kStrCannotReplace), {Token(FindToken), Token(ReplaceToken)});
+    if (duplicate) text += "\n" + Token(ReplaceToken) + " " + res.LoadString(kStrUsedTwice);
+    text += "\n\n" + res.LoadString(kStrContinueAsk);
     editing::PollHold hold;
-    return ui::MessageBox(this, text, res.LoadString(6010), ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
+    return ui::MessageBox(this, text, res.LoadString(kStrReplaceCaption), ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
            ui::IDYES;
 }
 
@@ -231,7 +232,7 @@ void MyEditChild::Replace() {
         if (all) {
             const ui::Module& res = ResModule();
             editing::PollHold hold;
-            ui::MessageBox(this, FillText(res.LoadString(6005), {Token(FindToken)}), res.LoadString(6007),
+            ui::MessageBox(this, FillText(res.LoadString(kStrDeviceNotFound), {Token(FindToken)}), res.LoadString(kStrFindCaption),
                            ui::MB_OK | ui::MB_ICONINFORMATION);
             CloseReplaceLater();
         }
@@ -243,8 +244,8 @@ void MyEditChild::Replace() {
         int answer;
         {
             editing::PollHold hold;
-            answer = ui::MessageBox(this, FillText(res.LoadString(6008), {Token(FindToken), Token(ReplaceToken)}),
-                                    res.LoadString(6010), ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON3);
+            answer = ui::MessageBox(this, FillText(res.LoadString(kStrReplaceThis), {Token(FindToken), Token(ReplaceToken)}),
+                                    res.LoadString(kStrReplaceCaption), ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON3);
         }
         dialog.Show(ui::SW_SHOW);
         if (answer == ui::IDCANCEL) return CloseReplaceLater();
@@ -257,7 +258,7 @@ void MyEditChild::Replace() {
     int answer;
     {
         editing::PollHold hold;
-        answer = ui::MessageBox(this, res.LoadString(6009), res.LoadString(6010),
+        answer = ui::MessageBox(this, res.LoadString(kStrReplaceAsk), res.LoadString(kStrReplaceCaption),
                                 ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2);
     }
     if (answer == ui::IDYES) {

@@ -12,6 +12,7 @@
 #include "ladder/gui/edit_internal.h"
 #include "ladder/gui/edit_state.h"
 #include "ladder/gui/editor.h"
+#include "resources/string_ids.h"
 #include "text/gbk.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
@@ -175,10 +176,10 @@ bool LadderReplaceDialog::ValidateToken(int editId, int captionId) {
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
     std::string message;
     if (letter) {
-        message = FillText(res.LoadString(6012), {text, std::string(1, low), std::string(1, high)});
+        message = FillText(res.LoadString(kStrBadEntryRange), {text, std::string(1, low), std::string(1, high)});
         edit.SetSelection(1, 2);
     } else {
-        message = FillText(res.LoadString(6011), {text});
+        message = FillText(res.LoadString(kStrBadEntry), {text});
         edit.SelectAll();
     }
     editing::PollHold hold;
@@ -187,7 +188,7 @@ bool LadderReplaceDialog::ValidateToken(int editId, int captionId) {
 }
 
 bool LadderReplaceDialog::ValidateTokens() {
-    return ValidateToken(kFindToken, 6014) && ValidateToken(kFindLabel, 6015);
+    return ValidateToken(kFindToken, kStrBadFindDevice) && ValidateToken(kFindLabel, kStrBadNewDevice);
 }
 
 void LadderReplaceDialog::Request(bool all) {
