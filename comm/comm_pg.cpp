@@ -39,13 +39,10 @@ namespace {
 // The quiet time the drives need between their reply and the next request.
 constexpr auto kFramePause = std::chrono::milliseconds(2);
 
-// Sleeps until `until`, then spins the last stretch: a sleep alone overshoots
-// by the scheduler's wake-up time, which every exchange would pay.
-void WaitUntil(Clock::time_point until) {
-    constexpr auto kSpin = std::chrono::microseconds(200);
-    if (until - Clock::now() > kSpin) std::this_thread::sleep_until(until - kSpin);
-    while (Clock::now() < until) std::this_thread::yield();
-}
+// How long before the end of the pause the window thread stops sleeping: a
+// sleep alone overshoots by the scheduler's wake-up time, which every
+// exchange would pay.
+constexpr auto kAwake = std::chrono::microseconds(200);
 
 // Writes the whole frame before the deadline; false when the port refuses it.
 bool WriteAll(int fd, const char* data, int n, Clock::time_point deadline) {
@@ -152,10 +149,18 @@ struct CommPg::Reader {
     }
 
     // The pause before a request, counted from the end of the last exchange.
-    void Pause() const { WaitUntil(lastExchangeEnd + kFramePause); }
+    // It sleeps, takes the port's old input, then waits out the last stretch
+    // awake, so that the request goes out as the pause ends.
+    void Pause() {
+        const Clock::time_point until = lastExchangeEnd + kFramePause;
+        if (until - Clock::now() > kAwake) std::this_thread::sleep_until(until - kAwake);
+        DropOldInput();
+        while (Clock::now() < until) std::this_thread::yield();
+    }
 
     // Takes what the port holds before a request: a frame in it means a reply
-    // the link did not wait for.
+    // the link did not wait for. What comes after it and before the request
+    // is dropped by the reader, the gate being closed.
     void DropOldInput() {
         std::lock_guard lock(m);
         char chunk[512];
@@ -325,7 +330,6 @@ LinkOutcome CommPg::Transact() {
         return LinkOutcome::Timeout;
     }
     Reader& r = *reader_;
-    r.DropOldInput();
 
     const int station = 16 * HexDigitValue(Link.TxFrame[1]) + HexDigitValue(Link.TxFrame[2]);
     const bool broadcast = station == 0;  // never answered: nothing to get in step with
@@ -356,7 +360,6 @@ LinkOutcome CommPg::Transact() {
             }
             r.outOfStep = false;
             r.Pause();
-            r.DropOldInput();
         }
     }
 

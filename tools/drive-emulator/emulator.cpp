@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -182,11 +183,24 @@ void DriveEmulator::Vanish() {
 }
 
 void DriveEmulator::Serve() {
+    // A reply goes out when it is due, to a few microseconds: the timer
+    // slack (50 us by default) and the wake-up of an idle processor would
+    // each make the drive slower than its turn-around. So the thread sleeps
+    // until shortly before a reply is due and waits out the rest awake.
+    prctl(PR_SET_TIMERSLACK, 1UL);
+    constexpr auto kAwake = std::chrono::microseconds(300);
     for (;;) {
         Clock::time_point next = Clock::time_point::max();  // none: until a request or the release
         {
-            std::lock_guard lock(m_);
+            std::unique_lock lock(m_);
             if (!run_) return;
+            if (!pending_.empty() && pending_.front().due - Clock::now() < kAwake) {
+                // Only this thread adds to or takes from pending_.
+                const Clock::time_point due = pending_.front().due;
+                lock.unlock();
+                while (Clock::now() < due) std::this_thread::yield();
+                lock.lock();
+            }
             // Replies whose time has come go out whole: their last byte
             // arrives when it would on the wire.
             while (!pending_.empty() && pending_.front().due <= Clock::now()) {
@@ -195,7 +209,7 @@ void DriveEmulator::Serve() {
                 pending_.pop_front();
                 changed_.notify_all();
             }
-            if (!pending_.empty()) next = pending_.front().due;
+            if (!pending_.empty()) next = pending_.front().due - kAwake;
         }
         const bool on = line_.Receive(next, [this](const std::string& frame, Clock::time_point first, Clock::time_point last) {
             std::lock_guard lock(m_);
