@@ -143,15 +143,17 @@ void ContactEdit::CmOk() {
 
 void ContactEdit::Paint(ui::DC& dc, bool erase, const ui::Rect& rect) {
     ui::Dialog::Paint(dc, erase, rect);
-    const bool large = DocumentState.LargeFontFlag;
+    // Each picture stands just right of its radio, centred on it: the
+    // template's layout follows the font, so fixed pixel places would not.
     const struct {
         const char* name;
-        int x, y;
-    } pictures[] = {{"STR", large ? 115 : 90, large ? 130 : 100}, {"STRNOT", large ? 275 : 205, large ? 130 : 100}};
+        int radio;
+    } pictures[] = {{"STR", kContactOpen}, {"STRNOT", kContactClosed}};
     for (const auto& p : pictures) {
+        const ui::Rect r = ui::RadioButton(*this, p.radio).GetRect();
         const ui::Bitmap picture(OwnModule(), p.name);
         ui::MemoryDC src;
         src.SelectObject(picture);
-        dc.BitBlt(p.x, p.y, 30, 30, src, 0, 0);
+        dc.BitBlt(r.right + 4, (r.top + r.bottom) / 2 - 15, 30, 30, src, 0, 0);
     }
 }

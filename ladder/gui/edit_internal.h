@@ -1,6 +1,8 @@
 // edit_internal.h - helpers the editing files of the editor share.
 #pragma once
 
+#include <cstdint>
+
 #include "doc/mode_flags.h"
 
 class MyEditChild;
@@ -10,13 +12,18 @@ namespace editing {
 // Editing is refused while the ladder runs or is monitored.
 inline bool Running() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
 
-// Holds the 400 ms poll while a button handler (and the dialogs it opens)
-// runs.
-struct PollHold {
-    PollHold() { ModeFlags.PollSuspended = 1; }
-    ~PollHold() { ModeFlags.PollSuspended = 0; }
+// Holds the 400 ms poll while a handler's dialogs and questions are shown;
+// back to what it was afterwards, so a hold inside a key or button handler
+// does not let the poll in before that handler ends.
+class PollHold {
+public:
+    PollHold() : before_(ModeFlags.PollSuspended) { ModeFlags.PollSuspended = 1; }
+    ~PollHold() { ModeFlags.PollSuspended = before_; }
     PollHold(const PollHold&) = delete;
     PollHold& operator=(const PollHold&) = delete;
+
+private:
+    uint8_t before_;
 };
 
 // After the rows in use changed: the page's top row back within

@@ -371,7 +371,7 @@ void MyEditChild::EditCoil(bool keepExisting, char letter, int number) {
 // ---- comment rows -------------------------------------------------------------------
 
 bool MyEditChild::EditCommentRow(int row) {
-    ModeFlags.PollSuspended = 1;
+    editing::PollHold hold;
     CommentDialog dialog(this, kCommentDialogId, row, ResModule());
     const bool ok = dialog.Execute() == ui::IDOK;
     if (ok) {
@@ -420,7 +420,7 @@ void MyEditChild::HandleParamKey(unsigned key) {
             if (code < 0) break;  // a row past the list edits nothing
             if (ReadOnlyParameter(code)) {
                 ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-                ModeFlags.PollSuspended = 1;
+                editing::PollHold hold;
                 ui::MessageBox(this, ResModule(), code == kFactoryResetCode ? kStrOnlineOnly : kStrReadOnly, kStrError, ui::MB_OK | ui::MB_ICONSTOP);
                 break;
             }
@@ -436,7 +436,7 @@ void MyEditChild::EditParameter(int listRow) {
     if (code < 0) return;
     const int g = code / 100, i = code % 100;
     ParameterRecord& record = Params.ParameterTable[g][i];
-    ModeFlags.PollSuspended = 1;
+    editing::PollHold hold;
     INVPDialog dialog(this, 45, code, ParameterAttributes(code), 630, EditorView.ParamCursorRow * 25 + 35,
                       ResModule());
     dialog.Value = record.Value;

@@ -122,13 +122,15 @@ void MyEditChild::DeleteLine(int row, bool noQuestion) {
     if (row < 0 || row > LastRowInUse()) return;
     if (!noQuestion) {
         ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-        ModeFlags.PollSuspended = 1;
         char number[16];
         std::snprintf(number, sizeof number, "%02d", row + 1);
         const ui::Module& res = ResModule();
-        const int answer = ui::MessageBox(this, FillText(res.LoadString(kStrDeleteRow), {number}), res.LoadString(kStrInfoCaption),
-                                          ui::MB_YESNO | ui::MB_DEFBUTTON2 | ui::MB_ICONQUESTION);
-        ModeFlags.PollSuspended = 0;
+        int answer;
+        {
+            editing::PollHold hold;
+            answer = ui::MessageBox(this, FillText(res.LoadString(kStrDeleteRow), {number}), res.LoadString(kStrInfoCaption),
+                                    ui::MB_YESNO | ui::MB_DEFBUTTON2 | ui::MB_ICONQUESTION);
+        }
         if (answer != ui::IDYES) return;
     }
     if (Ladder.RowIsComment[row]) {

@@ -392,6 +392,15 @@ TEST_F(ParamKeyTest, ValueEditStoresOfflineAndWritesOnline) {
     EXPECT_EQ(Client().requests, std::vector<unsigned>{ClientReqWriteParamOnline});
 }
 
+TEST_F(ParamKeyTest, RowsPastTheListEditNothing) {
+    Params.SelectedParamCount = 3;  // the slots after them still name parameters
+    EditorView.ParamScroll = 0;
+    EditorView.ParamCursorRow = 5;
+    Space();
+    EXPECT_TRUE(ui::test::DialogsShown().empty());
+    EXPECT_TRUE(ui::test::MessageBoxesShown().empty());
+}
+
 TEST_F(ParamKeyTest, AComparisonTakesNoKey) {
     DocumentState.DocIsCompare = 1;
     EditorView.ParamCursorRow = 2;

@@ -46,6 +46,21 @@ TEST_F(MouseTest, EachToolShowsItsCursorByColumn) {
     }
 }
 
+TEST_F(MouseTest, TheCoilOfABlockUnderTheMouseIsMarkedForTheValueBox) {
+    SetLine(1, "I1       3T2");
+    SetLine(2, "I1       3Q1");
+    const struct {
+        uint8_t view;
+        ui::Point at;
+        uint8_t over;
+    } cases[] = {{1, Cell(6, 1), 1}, {1, Cell(6, 2), 0}, {1, Cell(4, 1), 0}, {0, Cell(6, 1), 0}};
+    for (const auto& c : cases) {
+        ModeFlags.ViewBlockValues = c.view;
+        ui::test::MouseMove(Editor(), c.at);
+        EXPECT_EQ(Editor().OverBlockCoil, c.over) << c.at.x << "," << c.at.y << " view " << int(c.view);
+    }
+}
+
 TEST_F(MouseTest, ToolsActWhereTheyFitAndBeepElsewhere) {
     SetLine(1, "I1 M2    3Q1");
     SetLine(2, "I3          ");
