@@ -77,6 +77,7 @@ struct CommPg::Reader {
     std::string loopback;       // when set, intact frames that cannot answer it are dropped
     bool extraFrame = false;    // a second frame began in this wait
     bool strayFrame = false;    // a frame began while no request waited
+    bool portGone = false;      // the port hung up or failed: nothing will answer
     Clock::time_point replyAt;  // when the reply's line feed was read
 
     // The window thread's own.
@@ -133,6 +134,12 @@ struct CommPg::Reader {
             }
             // The device went away; wait only for the release.
             if ((events & (POLLHUP | POLLERR | POLLNVAL)) && n <= 0) watchPort = false;
+            if (!watchPort) {
+                // A request waiting for its reply learns it now, not at its deadline.
+                std::lock_guard lock(m);
+                portGone = true;
+                replied.notify_all();
+            }
         }
     }
 
@@ -199,7 +206,7 @@ bool CommPg::Reader::Exchange(const char* frame, int length, bool isLoopback, ch
     std::unique_lock lock(m);
     // A port that refuses the frame (gone, or hung up) cannot answer: the
     // time-out comes at once instead of after the wait.
-    if (sent) replied.wait_until(lock, deadline, [this] { return reply.Complete(); });
+    if (sent) replied.wait_until(lock, deadline, [this] { return reply.Complete() || portGone; });
     gateOpen = false;
     extra = extraFrame;
     outLength = 0;

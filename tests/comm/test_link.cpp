@@ -78,7 +78,8 @@ TEST_F(Link_, AVanishedPortTimesOutAndCloses) {
     LinkOutcome outcome{};
     auto took = Timed([&] { outcome = pg.ReadVersion(); });
     EXPECT_EQ(outcome, LinkOutcome::Timeout);
-    EXPECT_LT(took, 800ms);
+    // The hang-up ends the wait of the request that met it.
+    EXPECT_LT(took, 400ms);
     // The dead line answers at once from now on, and Close does not hang.
     took = Timed([&] { outcome = pg.ReadVersion(); });
     EXPECT_EQ(outcome, LinkOutcome::Timeout);

@@ -974,9 +974,8 @@ TEST_F(DriveCommands, WhatArrivesDuringATransferRunsAfterIt) {
     EXPECT_EQ(sent.back().substr(0, 9), ":01060331");
 }
 
-// The adapter pulled out in the middle: the time-out is reported without a
-// reply time for each try; the document stays, Disconnect ends the reader
-// and a new line connects.
+// The adapter pulled out in the middle: the time-out is reported at once;
+// the document stays, Disconnect ends the reader and a new line connects.
 void DriveCommands::PortVanishesDuring(int command) {
     StartDrives({1}, false);
     ConnectedTo(1);
@@ -999,9 +998,9 @@ void DriveCommands::PortVanishesDuring(int command) {
     }
     Run(command);
     ASSERT_NE(reported, Clock::time_point{});
-    // The try that met the hang-up waits out its reply time; the tries after
-    // it fail at once, where a silent line would take a reply time each.
-    EXPECT_LT(reported - pulled, std::chrono::milliseconds(2 * kReplyWaitMs));
+    // The hang-up ends the wait of the try that met it, and the tries after
+    // it fail at once: no reply time is waited out.
+    EXPECT_LT(reported - pulled, std::chrono::milliseconds(kReplyWaitMs / 2));
     EXPECT_TRUE(DocumentCopy::Take() == before);
     ui::test::AnswerDialogWith(kCommDialogId, kCommDisconnect);
     Run(CM_CONNECT);
