@@ -61,7 +61,8 @@ public:
     // reply is taken when its line feed arrives. After a time-out or a bad
     // frame a loop-back with a fresh test word goes first, and only a reply
     // after its echo is taken; when the echo does not come, the request is
-    // not sent and the outcome is a time-out.
+    // not sent and the outcome is the loop-back's (a time-out, a bad frame,
+    // or the drive's exception, whose reply is then in Link.RxBuffer).
     LinkOutcome Transact();
     // Waits the given milliseconds without using the processor.
     static void Delay(int milliseconds);

@@ -167,6 +167,39 @@ TEST_F(Link_, AScanOfAbsentStationsSendsOnlyItsProbes) {
     EXPECT_EQ(emulator->Requests().back().substr(0, 9), ":01080000");
 }
 
+// The drive's own answer to the loop-back that gets the link back in step
+// is the outcome, and the request is not sent: a wrong station or a broken
+// frame is a bad frame, an exception shows its code's text.
+TEST_F(Link_, TheLoopBacksOwnAnswerIsTheOutcome) {
+    Connect();
+    const struct {
+        emu::Fault fault;
+        LinkOutcome outcome;
+    } table[] = {
+        {emu::Fault::OtherStation, LinkOutcome::Bad},
+        {emu::Fault::BadLrc, LinkOutcome::Bad},
+        {emu::Fault::Exception, LinkOutcome::Exception},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(emu::InfoOf(t.fault).name);
+        emulator->AddFault({emu::Fault::NoReply, 1, 1});
+        EXPECT_EQ(pg.ReadVersion(), LinkOutcome::Timeout);
+        emulator->AddFault({t.fault, 1, 1, 700, 0x54});
+        const std::size_t before = emulator->Requests().size();
+        EXPECT_EQ(pg.ReadModelCode(), t.outcome);
+        const FailureReport report = ReportFor(t.outcome, Link.RxBuffer, Link.RxLength);
+        EXPECT_EQ(report.textId, t.outcome == LinkOutcome::Exception ? 3005 : 0);
+        EXPECT_EQ(report.dialogId, t.outcome == LinkOutcome::Bad ? kDialogBadFrame : 0);
+        // Still out of step: the next request has a loop-back of its own.
+        EXPECT_EQ(pg.ReadModelCode(), LinkOutcome::Good);
+        EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 1205);
+        const std::vector<std::string> seen = emulator->Requests();
+        std::string functions;
+        for (std::size_t i = before; i < seen.size(); ++i) functions += seen[i].substr(3, 2) + " ";
+        EXPECT_EQ(functions, "08 08 03 ");
+    }
+}
+
 // When the drive gives no echo of the loop-back, the request is not sent.
 TEST_F(Link_, NoEchoNoRequest) {
     Connect();
