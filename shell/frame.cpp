@@ -91,7 +91,10 @@ void MyFrame::SetupWindow() {
     ModeFlags.CommErrorShown = 0;
     ModeFlags.PlcRunShown = 0;
 
-    SetWindowPos(0, -1, ui::GetSystemMetrics(ui::SM_CXSCREEN), ui::GetSystemMetrics(ui::SM_CYSCREEN),
+    // The whole desktop but its panels, title bar and borders included, so
+    // that the status bar stays on the screen.
+    const ui::Rect area = ui::GetWorkArea();
+    SetWindowPos(area.left, area.top, area.Width(), area.Height(),
                  ui::SWP_NOZORDER | ui::SWP_NOREDRAW | ui::SWP_NOACTIVATE);
 
     for (int pos = 0; pos < 4; ++pos) SubMenuHandles[pos] = menu_->GetSubMenu(pos);

@@ -54,6 +54,13 @@ int GetSystemMetrics(int index) {
     return 0;
 }
 
+Rect GetWorkArea() {
+    // A screen a test stands in has no panels.
+    if (const QSize& o = detail::ScreenSizeOverride; o.isValid()) return Rect{0, 0, o.width(), o.height()};
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? FromQRect(s->availableGeometry()) : Rect{0, 0, 800, 600};
+}
+
 // ---------------------------------------------------------------------------
 // Fonts
 

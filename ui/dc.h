@@ -221,5 +221,8 @@ public:
 };
 
 int GetSystemMetrics(int index);  // SM_CXSCREEN, SM_CYSCREEN
+// The part of the primary screen that the desktop leaves to windows: the
+// screen less its panels and docks.
+Rect GetWorkArea();
 
 }  // namespace ui

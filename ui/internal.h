@@ -185,6 +185,11 @@ public:
 QSize ScreenSize();
 int ScreenDpi();
 
+// Places a top-level window by its outer rectangle (SWP_NOMOVE, SWP_NOSIZE
+// keep a part), now and again once the window manager has framed it; a fixed
+// size leaves the user no resizing.
+void PlaceTopLevel(QWidget* w, int x, int y, int cx, int cy, unsigned swpFlags, bool fixedSize);
+
 // Sets an action's enabled and checked states from an enabler's answer: an
 // enabler nobody answered leaves the command disabled.
 void ApplyEnabler(QAction* a, const CommandEnabler& ce);

@@ -359,15 +359,8 @@ void Window::SetWindowPos(int x, int y, int cx, int cy, unsigned flags) {
     }
     if (w->isWindow()) {
         // Top-level windows are placed by their outer frame, as on the
-        // original platform.
-        QSize frame = w->frameGeometry().size() - w->geometry().size();
-        if (!(flags & SWP_NOMOVE)) w->move(x, y);
-        if (!(flags & SWP_NOSIZE)) {
-            QSize size(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
-            // Without a sizing border the user cannot resize it.
-            if (!(style_ & WS_THICKFRAME)) w->setFixedSize(size);
-            else w->resize(size);
-        }
+        // original platform; without a sizing border the user cannot resize it.
+        PlaceTopLevel(w, x, y, cx, cy, flags, !(style_ & WS_THICKFRAME));
     } else {
         QRect g = w->geometry();
         if (!(flags & SWP_NOMOVE)) g.moveTo(x, y);

@@ -1,0 +1,205 @@
+// The main frame under a real window manager: on a virtual X display of a
+// given size (--screen=WxH) with a panel at its bottom, the frame's outer
+// rectangle, title bar included, is the work area, and the status bar stands
+// inside the screen. Skips, saying why, where no X server or window manager
+// is installed.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "shell/app.h"
+#include "shell/frame.h"
+#include "tests/support/records_reset.h"
+#include "tests/support/scratch_dir.h"
+#include "ui/test_seam.h"
+
+namespace {
+
+std::string gScreen = "1024x768";
+std::string gSkip;     // why there is no desktop to test on
+std::string gBroken;   // why the desktop did not start
+
+bool OnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && ::access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+// An X server of its own and a window manager whose panel takes the bottom
+// 32 pixels of the screen.
+class VirtualDesktop {
+public:
+    // What is not installed; empty when all is.
+    static std::string Missing() {
+        if (!OnPath("Xvfb")) return "no X server to test on (Debian package xvfb)";
+        if (!OnPath("jwm")) return "no window manager to test on (Debian package jwm)";
+        return {};
+    }
+    // Empty when it runs, else why not.
+    std::string Start(const std::string& size, const std::string& folder) {
+        // The manager runs its start-up command once its panel stands.
+        const std::string config = folder + "/jwmrc", ready = folder + "/ready";
+        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<JWM>\n"
+                                 "  <Tray x=\"0\" y=\"-1\" height=\"32\" autohide=\"off\"><TaskList/></Tray>\n"
+                                 "  <StartupCommand>touch " << ready << "</StartupCommand>\n"
+                                 "</JWM>\n";
+        int fds[2];
+        if (::pipe(fds) != 0) return "no pipe";
+        server_ = ::fork();
+        if (server_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies takes its desktop along
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const std::string screen = size + "x24";
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        // The server writes its display number once it takes connections.
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (number.empty()) return "the X server did not start";
+        display_ = ":" + number;
+        manager_ = ::fork();
+        if (manager_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            ::setenv("DISPLAY", display_.c_str(), 1);
+            ::execlp("jwm", "jwm", "-f", config.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Connected before the manager has set the work area, the toolkit
+        // might never hear of it.
+        for (int waited = 0; !std::filesystem::exists(ready); waited += 20) {
+            if (waited >= 10000) return "the window manager did not start";
+            ::usleep(20000);
+        }
+        return {};
+    }
+    const std::string& Display() const { return display_; }
+    ~VirtualDesktop() {
+        for (pid_t pid : {manager_, server_}) {
+            if (pid <= 0) continue;
+            ::kill(pid, SIGTERM);
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+        }
+    }
+
+private:
+    pid_t server_ = -1, manager_ = -1;
+    std::string display_;
+};
+
+QString Describe(const QRect& r) {
+    return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+TEST(FrameUnderAWindowManager, FillsTheWorkAreaWithTheStatusBarOnTheScreen) {
+    if (!gSkip.empty()) GTEST_SKIP() << gSkip;
+    ASSERT_TRUE(gBroken.empty()) << gBroken;
+    ui::test::Reset();
+    ResetAllRecords();
+    MyFrame::SplashWait = std::chrono::milliseconds(0);
+    ScratchDir settings;  // the recent-file lists the start-up makes
+    ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    // The manager has started once its panel is kept free of windows.
+    ASSERT_TRUE(ui::test::WaitUntil([&] { return screen->availableGeometry() != screen->geometry(); }, 10000))
+        << "the window manager reserved no panel on " << Describe(screen->geometry()).toStdString();
+
+    MyApp app;
+    app.InitMainWindow();
+    ASSERT_TRUE(app.Frame()->Create());
+    app.Frame()->Show(ui::SW_SHOW);
+    QMainWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) window = m;
+    ASSERT_NE(window, nullptr);
+    QStatusBar* status = window->findChild<QStatusBar*>();
+    ASSERT_NE(status, nullptr);
+
+    const QRect area = screen->availableGeometry();
+    const auto statusRect = [&] { return QRect(status->mapToGlobal(QPoint(0, 0)), status->size()); };
+    // Framed (a title bar above the client area) and placed by its frame.
+    const bool fits = ui::test::WaitUntil([&] {
+        return window->geometry().top() > window->frameGeometry().top() && window->frameGeometry() == area &&
+               area.contains(statusRect());
+    }, 10000);
+
+    // The picture as placed: painted and sent to the server before it is taken.
+    window->repaint();
+    ui::test::ProcessEvents();
+    const std::filesystem::path shots = CVORVEN_SCREENSHOT_DIR;
+    std::filesystem::create_directories(shots);
+    const std::string png = (shots / ("frame_under_wm_" + gScreen + ".png")).string();
+    EXPECT_TRUE(screen->grabWindow(0).save(QString::fromStdString(png)));
+    std::printf("screenshot: %s\n", png.c_str());
+
+    EXPECT_TRUE(fits) << "frame " << Describe(window->frameGeometry()).toStdString() << ", client "
+                      << Describe(window->geometry()).toStdString() << ", status bar "
+                      << Describe(statusRect()).toStdString() << ", work area " << Describe(area).toStdString();
+    EXPECT_TRUE(status->isVisible());
+    // The user cannot resize it.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+
+    // Once placed, the frame goes where it is moved and is not pulled back.
+    const QPoint moved = area.topLeft() + QPoint(40, 30);
+    window->move(moved);
+    EXPECT_TRUE(ui::test::WaitUntil([&] { return window->frameGeometry().topLeft() == moved; }, 10000))
+        << "frame " << Describe(window->frameGeometry()).toStdString();
+    EXPECT_FALSE(ui::test::WaitUntil([&] { return window->frameGeometry().topLeft() != moved; }, 500))
+        << "pulled back to " << Describe(window->frameGeometry()).toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--screen=", 9) == 0) gScreen = argv[i] + 9;
+    ScratchDir folder;
+    VirtualDesktop desktop;
+    // Listing the tests needs no display.
+    gSkip = GTEST_FLAG_GET(list_tests) ? "only listing" : VirtualDesktop::Missing();
+    if (gSkip.empty()) gBroken = desktop.Start(gScreen, folder.path());
+    if (gSkip.empty() && gBroken.empty()) {
+        ::setenv("DISPLAY", desktop.Display().c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    } else {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    int rc = 0;
+    {
+        QApplication qt(argc, argv);
+        ui::test::EnableTestMode();
+        rc = RUN_ALL_TESTS();
+        ui::test::ProcessEvents();
+    }
+    return rc;
+}
