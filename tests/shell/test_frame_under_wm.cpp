@@ -30,6 +30,7 @@
 #include "shell/frame.h"
 #include "tests/support/records_reset.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/x_server.h"
 #include "ui/test_seam.h"
 
 namespace {
@@ -38,22 +39,14 @@ std::string gScreen = "1024x768";
 std::string gSkip;     // why there is no desktop to test on
 std::string gBroken;   // why the desktop did not start
 
-bool OnPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && ::access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
 // An X server of its own and a window manager whose panel takes the bottom
 // 32 pixels of the screen.
 class VirtualDesktop {
 public:
     // What is not installed; empty when all is.
     static std::string Missing() {
-        if (!OnPath("Xvfb")) return "no X server to test on (Debian package xvfb)";
-        if (!OnPath("jwm")) return "no window manager to test on (Debian package jwm)";
+        if (!ProgramOnPath("Xvfb")) return "no X server to test on (Debian package xvfb)";
+        if (!ProgramOnPath("jwm")) return "no window manager to test on (Debian package jwm)";
         return {};
     }
     // Empty when it runs, else why not.
@@ -64,27 +57,8 @@ public:
                                  "  <Tray x=\"0\" y=\"-1\" height=\"32\" autohide=\"off\"><TaskList/></Tray>\n"
                                  "  <StartupCommand>touch " << ready << "</StartupCommand>\n"
                                  "</JWM>\n";
-        int fds[2];
-        if (::pipe(fds) != 0) return "no pipe";
-        server_ = ::fork();
-        if (server_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies takes its desktop along
-            ::close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            const std::string screen = size + "x24";
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        // The server writes its display number once it takes connections.
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c = 0;
-        while (::poll(&p, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (number.empty()) return "the X server did not start";
-        display_ = ":" + number;
+        if (std::string why = server_.Start(size); !why.empty()) return why;
+        display_ = server_.Display();
         manager_ = ::fork();
         if (manager_ == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -102,15 +76,14 @@ public:
     }
     const std::string& Display() const { return display_; }
     ~VirtualDesktop() {
-        for (pid_t pid : {manager_, server_}) {
-            if (pid <= 0) continue;
-            ::kill(pid, SIGTERM);
-            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
-        }
+        if (manager_ <= 0) return;
+        ::kill(manager_, SIGTERM);
+        while (::waitpid(manager_, nullptr, 0) < 0 && errno == EINTR) {}
     }
 
 private:
-    pid_t server_ = -1, manager_ = -1;
+    XServer server_;  // goes after the manager
+    pid_t manager_ = -1;
     std::string display_;
 };
 
