@@ -52,6 +52,9 @@ bool Finish(FileDialogData& d, const std::string& chosen) {
     if (chosen.empty()) return false;
     d.path = WithDefaultExtension(chosen, d.defaultExt);
     d.pathCp936 = Utf8ToCp936(d.path);
+    // A character code page 936 lacks would come back as '?', naming
+    // another file: such a path has no code page 936 text at all.
+    if (Cp936ToUtf8(d.pathCp936) != d.path) d.pathCp936.clear();
     return true;
 }
 

@@ -23,6 +23,7 @@ struct FileDialogData {
     unsigned flags = 0;       // OFN_ bits
     // Out: the chosen file in the file-system's encoding (what the system's
     // file calls take) and as code page 936 text (what the records hold).
+    // pathCp936 is empty when the path holds a character code page 936 lacks.
     std::string path;
     std::string pathCp936;
     int filterIndex = 1;      // 1-based, in and out

@@ -303,6 +303,39 @@ TEST_F(Documents, NamesTooLongForTheirRecordsAreRefusedNeverCut) {
     EXPECT_EQ(DocumentState.DocFileName, name79);
 }
 
+// A path holding a character code page 936 lacks is refused as a name too
+// long is: stored as "a?.plc" it would name another file.
+TEST_F(Documents, PathsCodePage936CannotHoldAreRefused) {
+    PutSetting(kRecentNamesFile, "old.plc\r\n\r\n\r\n\r\n");
+    PutSetting(kRecentDirsFile, "/d\r\n\r\n\r\n\r\n");
+    StartWithDocument(true);
+    const std::string chosen = dir_ + "/a\U0001F600.plc";
+    AnswerBoxes({ui::IDOK});
+    ui::test::AnswerFileDialog(chosen);
+    ui::test::AnswerFileDialog("");  // the second time, the person cancels
+    Run(CM_FILESAVEAS);
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{Box(1013, 1014)});
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].type & 0xF0, ui::MB_ICONSTOP);
+    EXPECT_EQ(ui::test::FileDialogsShown().size(), 2u);  // asked again
+    EXPECT_EQ(DocumentState.SaveDone, 0);
+    EXPECT_STREQ(DocumentState.DocFileName, "None.plc");
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/a?.plc"));
+    EXPECT_EQ(GetSetting(kRecentNamesFile), "old.plc\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(GetSetting(kRecentDirsFile), "/d\r\n\r\n\r\n\r\n");
+    EXPECT_FALSE(SubMenuHandles[0]->HasItem(891));
+
+    std::ofstream(chosen) << "";
+    std::strcpy(DocumentState.OpenFileName, "before.plc");
+    AnswerBoxes({ui::IDOK});
+    ui::test::AnswerFileDialog(chosen);
+    Run(CM_FILEOPEN);
+    EXPECT_EQ(BoxTexts().back(), Box(1010, 1011));
+    EXPECT_STREQ(DocumentState.OpenFileName, "before.plc");
+    EXPECT_STREQ(DocumentState.DocFileName, "None.plc");
+    EXPECT_TRUE(editor_->codes.empty());
+}
+
 TEST_F(Documents, OpenSplitsARootPathAndReportsAMissingFile) {
     StartWithDocument(true);
     AnswerBoxes({ui::IDOK});

@@ -100,6 +100,12 @@ TEST(FileDialog, TheChosenFileComesInBothEncodingsWithTheDefaultExtension) {
     ui::test::AnswerFileDialog("/data/a.orv.bak");
     ASSERT_TRUE(ui::OpenFileDialog(nullptr, open));
     EXPECT_EQ(open.path, "/data/a.orv.bak");
+    // No code page 936 text stands for a character it lacks ('?' would name
+    // another file).
+    ui::test::AnswerFileDialog("/data/a\U0001F600.orv");
+    ASSERT_TRUE(ui::OpenFileDialog(nullptr, open));
+    EXPECT_EQ(open.path, "/data/a\U0001F600.orv");
+    EXPECT_EQ(open.pathCp936, "");
     ui::test::AnswerFileDialog("");  // the person cancels
     EXPECT_FALSE(ui::OpenFileDialog(nullptr, open));
     EXPECT_EQ(open.error, 0);
