@@ -7,8 +7,9 @@
 
 namespace ui {
 
-// False when the desktop has no program for it. In test mode nothing is
-// opened; the test seam records the request.
+// False when the desktop has no program for it: no opener, or one that ends
+// with a failure within a second. In test mode nothing is opened unless the
+// test seam says so; it records the request.
 bool OpenUrl(Text url);
 bool OpenFile(Text path);  // path in code page 936
 

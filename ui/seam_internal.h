@@ -24,6 +24,7 @@ std::optional<PrintAnswer> TakePrintAnswer();
 std::optional<int> TakePopupAnswer();
 void RecordDesktop(const std::string& what);
 bool DesktopHasNoProgram();
+bool DesktopIsReal();
 void RecordUnanswered(const std::string& what);
 
 }  // namespace ui::seam

@@ -44,6 +44,7 @@ struct Seams {
     std::deque<int> popups;
     std::vector<std::string> desktop;
     bool desktopHasNoProgram = false;
+    bool desktopReal = false;
     std::vector<std::string> unanswered;
 };
 
@@ -111,6 +112,7 @@ std::optional<int> TakePopupAnswer() {
 
 void RecordDesktop(const std::string& what) { S().desktop.push_back(what); }
 bool DesktopHasNoProgram() { return S().desktopHasNoProgram; }
+bool DesktopIsReal() { return S().desktopReal; }
 void RecordUnanswered(const std::string& what) { S().unanswered.push_back(what); }
 
 }  // namespace seam
@@ -182,6 +184,7 @@ bool ChooseMenuItem(Menu& menu, int id) {
 
 const std::vector<std::string>& DesktopOpened() { return S().desktop; }
 void SetDesktopHasNoProgram(bool none) { S().desktopHasNoProgram = none; }
+void UseRealDesktop(bool real) { S().desktopReal = real; }
 
 std::vector<std::string> TakeUnanswered() { return std::exchange(S().unanswered, {}); }
 

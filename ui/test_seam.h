@@ -91,6 +91,9 @@ const std::vector<std::string>& DesktopOpened();
 // Makes the desktop have no program for what it is handed, as a machine
 // without a browser or a viewer.
 void SetDesktopHasNoProgram(bool none);
+// Hands them to the desktop's opener found on PATH even in test mode, so a
+// test can put a stand-in opener there.
+void UseRealDesktop(bool real);
 
 // What ended unanswered: "dialog 14", "message box", "file dialog", ...
 std::vector<std::string> TakeUnanswered();

@@ -1,6 +1,9 @@
 // The model dialog, the help file and the About box.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "resources/string_ids.h"
@@ -184,9 +187,18 @@ TEST_F(HelpAndAbout, AboutOpensTheWebPageAndStaysOpen) {
     EXPECT_EQ(ui::test::DesktopOpened(), std::vector<std::string>{ResModule().Utf8String(kStrWebAddress)});
 }
 
+// Said both where the desktop has no opener and where its opener (xdg-open
+// on PATH) starts but finds no program and ends with a failure.
 TEST_F(HelpAndAbout, NoProgramToOpenTheHelpOrTheWebPageIsSaid) {
     Put("CVORVPC.HLP", "help");
-    ui::test::SetDesktopHasNoProgram(true);
+    std::filesystem::create_directories(dir_ + "/bin");
+    std::ofstream(dir_ + "/bin/xdg-open") << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(dir_ + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = getenv("PATH") ? getenv("PATH") : "";
+    struct PathBack {
+        std::string path;
+        ~PathBack() { setenv("PATH", path.c_str(), 1); }
+    } pathBack{path};
     struct Case { const char* name; std::function<void()> run; std::string named; };
     const Case cases[] = {
         {"help", [&] { shelltest::Command(Client(), 901); }, dir_ + "/CVORVPC.HLP"},
@@ -198,16 +210,22 @@ TEST_F(HelpAndAbout, NoProgramToOpenTheHelpOrTheWebPageIsSaid) {
              shelltest::Command(Client(), 902);
          }, ResModule().Utf8String(kStrWebAddress)},
     };
-    for (const Case& c : cases) {
-        const std::size_t before = ui::test::MessageBoxesShown().size();
-        ui::test::AnswerMessageBox(ui::IDOK);
-        c.run();
-        ASSERT_EQ(ui::test::MessageBoxesShown().size(), before + 1) << c.name << ": nothing was said";
-        const ui::test::MessageBoxSeen& box = ui::test::MessageBoxesShown().back();
-        EXPECT_NE(box.text.find(c.named), std::string::npos) << c.name << ": " << box.text;
-        EXPECT_EQ(box.caption, "错误") << c.name;
+    for (bool realOpener : {false, true}) {
+        ui::test::SetDesktopHasNoProgram(!realOpener);
+        ui::test::UseRealDesktop(realOpener);
+        if (realOpener) setenv("PATH", (dir_ + "/bin:" + path).c_str(), 1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (realOpener ? ", opener failing" : ", no opener"));
+            const std::size_t before = ui::test::MessageBoxesShown().size();
+            ui::test::AnswerMessageBox(ui::IDOK);
+            c.run();
+            ASSERT_EQ(ui::test::MessageBoxesShown().size(), before + 1) << "nothing was said";
+            const ui::test::MessageBoxSeen& box = ui::test::MessageBoxesShown().back();
+            EXPECT_NE(box.text.find(c.named), std::string::npos) << box.text;
+            EXPECT_EQ(box.caption, "错误");
+        }
     }
-    EXPECT_EQ(ui::test::DesktopOpened().size(), 2u);
+    EXPECT_EQ(ui::test::DesktopOpened().size(), 4u);
 }
 
 }  // namespace

@@ -118,6 +118,37 @@ TEST(Desktop, AddressesAreHandedOverNotRun) {
               (std::vector<std::string>{"https://www.example.com/", "/data/CVORVPC.HLP"}));
 }
 
+// The desktop's opener, a stand-in xdg-open on PATH: a failure is how it
+// ends; one still running after a short wait is running the program itself.
+TEST(Desktop, TheOpenersEndSaysWhetherItOpened) {
+    ScratchDir dir;
+    const std::string path = getenv("PATH") ? getenv("PATH") : "";
+    struct Back {
+        std::string path;
+        ~Back() {
+            setenv("PATH", path.c_str(), 1);
+            ui::test::UseRealDesktop(false);
+        }
+    } back{path};
+    setenv("PATH", (dir.path() + ":" + path).c_str(), 1);
+    ui::test::UseRealDesktop(true);
+    const struct {
+        const char* ends;
+        bool opened;
+    } cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"kill -9 $$", false},
+                 {"sleep 3; exit 3", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ends);
+        std::filesystem::remove(dir.file("handed"));
+        dir.put("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dir.file("handed") + "\"\n" + c.ends + "\n");
+        std::filesystem::permissions(dir.file("xdg-open"), std::filesystem::perms::owner_all);
+        EXPECT_EQ(ui::OpenFile(ui::Utf8ToCp936("/data/帮助.HLP")), c.opened);
+        EXPECT_EQ(dir.get("handed"), "file:///data/%E5%B8%AE%E5%8A%A9.HLP\n");
+        EXPECT_EQ(ui::OpenUrl("https://www.example.com/?q=$(id);x"), c.opened);
+        EXPECT_EQ(dir.get("handed"), "https://www.example.com/?q=$(id);x\n");
+    }
+}
+
 class Pad : public ui::Window {
 public:
     std::string trace;
