@@ -3,6 +3,7 @@
 
 #include "doc/model_table.h"
 #include "doc/records.h"
+#include "params/gui/choice_lists.h"
 #include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/module.h"
@@ -22,27 +23,18 @@ void TypeDialog::SetupWindow() {
 
     ModelIndex = ModelIndexOfCode(DocumentState.ModelCode);
     ui::ComboBox models(*this, kModelCombo);
-    for (const ModelEntry& m : kModelTable) {
-        char name[80];
-        GetModule().LoadString(m.nameId, name, sizeof name);
-        models.AddString(name);
-    }
+    FillModelList(models, GetModule());
     models.SetSelIndex(ModelIndex);
     ModelTextId = ModelAt(ModelIndex).dataTextId;
 
     ui::ComboBox programs(*this, kProgramCombo);
-    char text[80];
-    GetModule().LoadString(kStrInverterParameters, text, sizeof text);
-    programs.AddString(text);
-    GetModule().LoadString(kStrPlcLadder, text, sizeof text);
-    programs.AddString(text);
+    FillDocumentKindList(programs, GetModule());
     ProgramIndex = DocumentState.DocIsLadder ? 1 : 0;
     programs.SetSelIndex(ProgramIndex);
 
     FrequencyIndex = FiftyHzChoice ? 0 : 1;
     ui::ComboBox frequencies(*this, kFrequencyCombo);
-    frequencies.AddString("50 Hz");
-    frequencies.AddString("60 Hz");
+    FillFrequencyList(frequencies);
     frequencies.SetSelIndex(FrequencyIndex);
 
     ShowModelInfo();

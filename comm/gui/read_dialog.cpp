@@ -1,11 +1,10 @@
 // read_dialog.cpp - the read dialog.
 #include "comm/gui/read_dialog.h"
 
-#include <cstdio>
-
 #include "comm/records.h"
 #include "doc/mode_flags.h"
 #include "doc/records.h"
+#include "params/gui/choice_lists.h"
 #include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/module.h"
@@ -22,21 +21,13 @@ ReadDialog::ReadDialog(ui::Window* parent, const ui::Module& module) : ui::Dialo
 void ReadDialog::SetupWindow() {
     ui::Dialog::SetupWindow();
     ui::ComboBox stations(*this, kReadStationCombo);
-    for (int s = 1; s <= kMaxStation; ++s) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%d", s);
-        stations.AddString(number);
-    }
+    FillStationList(stations);
     // After a broadcast write the current station is 0: nothing is chosen.
     Station = Connection.CurrentStation;
     stations.SetSelIndex(Station >= 1 ? Station - 1 : -1);
 
     ui::ComboBox kinds(*this, kReadKindCombo);
-    char text[40];
-    GetModule().LoadString(kStrInverterParameters, text, sizeof text);
-    kinds.AddString(text);
-    GetModule().LoadString(kStrPlcLadder, text, sizeof text);
-    kinds.AddString(text);
+    FillDocumentKindList(kinds, GetModule());
     Kind = DocumentState.DocIsLadder ? 1 : 0;
     kinds.SetSelIndex(Kind);
 

@@ -11,16 +11,13 @@
 #include "doc/mode_flags.h"
 #include "doc/records.h"
 #include "ladder/gui/editor.h"
+#include "ladder/gui/paint_internal.h"
 #include "ladder/rows.h"
 #include "ladder/sim_state.h"
 
 namespace {
 
 using ui::RGB;
-constexpr ui::Color kBlue = RGB(0, 0, 255);
-constexpr ui::Color kBlack = RGB(0, 0, 0);
-constexpr ui::Color kMagenta = RGB(255, 0, 255);
-constexpr ui::Color kCaptionGreen = RGB(0, 150, 0);
 
 bool RunningState() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
 

@@ -1,11 +1,18 @@
-// paint_internal.h - what the editor's painters share: the fonts and bitmaps
-// made for one paint, and the device-label lookup.
+// paint_internal.h - what the editor's painters share: their colours, the
+// fonts and bitmaps made for one paint, and the device-label lookup.
 #pragma once
 
 #include <cstdint>
 
 #include "gui/modules.h"
 #include "ui/dc.h"
+
+// The text colours the painters share.
+inline constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
+inline constexpr ui::Color kBlack = ui::RGB(0, 0, 0);
+inline constexpr ui::Color kMagenta = ui::RGB(255, 0, 255);
+inline constexpr ui::Color kCaptionGreen = ui::RGB(0, 150, 0);
+inline constexpr ui::Color kOlive = ui::RGB(135, 135, 0);
 
 // Made at the start of a paint and freed at its end. The cells' bitmaps, the
 // teal tint 288 and the white 289 (a cell is cleared by a white fill, the same

@@ -17,10 +17,6 @@
 namespace {
 
 using ui::RGB;
-constexpr ui::Color kBlue = RGB(0, 0, 255);
-constexpr ui::Color kBlack = RGB(0, 0, 0);
-constexpr ui::Color kCaptionGreen = RGB(0, 150, 0);
-constexpr ui::Color kOlive = RGB(135, 135, 0);
 
 bool IsLower(uint8_t c) { return c >= 'a' && c <= 'z'; }
 uint8_t Upper(uint8_t c) { return IsLower(c) ? uint8_t(c - 'a' + 'A') : c; }

@@ -5,6 +5,7 @@
 
 #include "comm/records.h"
 #include "doc/model_table.h"
+#include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/module.h"
 
@@ -27,4 +28,12 @@ void FillModelList(ui::ComboBox& combo, const ui::Module& module) {
 void FillFrequencyList(ui::ComboBox& combo) {
     combo.AddString("50 Hz");
     combo.AddString("60 Hz");
+}
+
+void FillDocumentKindList(ui::ComboBox& combo, const ui::Module& module) {
+    for (int id : {kStrInverterParameters, kStrPlcLadder}) {
+        char text[80];
+        module.LoadString(id, text, sizeof text);
+        combo.AddString(text);
+    }
 }

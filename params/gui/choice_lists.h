@@ -1,5 +1,5 @@
 // choice_lists.h - the drop-down lists several dialogs share: the station
-// numbers, the inverter models and the mains frequencies.
+// numbers, the inverter models, the mains frequencies and the document kinds.
 #pragma once
 
 namespace ui {
@@ -13,3 +13,5 @@ void FillStationList(ui::ComboBox& combo);
 void FillModelList(ui::ComboBox& combo, const ui::Module& module);
 // "50 Hz" (entry 0) and "60 Hz" (entry 1).
 void FillFrequencyList(ui::ComboBox& combo);
+// The two document kinds: inverter parameters (entry 0) and PLC ladder (entry 1).
+void FillDocumentKindList(ui::ComboBox& combo, const ui::Module& module);

@@ -188,12 +188,12 @@ TEST_F(HelpAndAbout, AboutOpensTheWebPageAndStaysOpen) {
 }
 
 // Said both where the desktop has no opener and where its opener (xdg-open
-// on PATH) starts but finds no program and ends with a failure.
+// on PATH) starts but finds no program and ends with a failure; an opener
+// that succeeds is not contradicted.
 TEST_F(HelpAndAbout, NoProgramToOpenTheHelpOrTheWebPageIsSaid) {
     Put("CVORVPC.HLP", "help");
     std::filesystem::create_directories(dir_ + "/bin");
-    std::ofstream(dir_ + "/bin/xdg-open") << "#!/bin/sh\nexit 3\n";
-    std::filesystem::permissions(dir_ + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    const std::string opener = dir_ + "/bin/xdg-open";
     const std::string path = getenv("PATH") ? getenv("PATH") : "";
     struct PathBack {
         std::string path;
@@ -210,13 +210,25 @@ TEST_F(HelpAndAbout, NoProgramToOpenTheHelpOrTheWebPageIsSaid) {
              shelltest::Command(Client(), 902);
          }, ResModule().Utf8String(kStrWebAddress)},
     };
-    for (bool realOpener : {false, true}) {
+    // -1: no opener at all; else the exit status of the opener on PATH.
+    for (int openerExit : {-1, 3, 0}) {
+        const bool realOpener = openerExit >= 0;
         ui::test::SetDesktopHasNoProgram(!realOpener);
         ui::test::UseRealDesktop(realOpener);
-        if (realOpener) setenv("PATH", (dir_ + "/bin:" + path).c_str(), 1);
+        if (realOpener) {
+            std::ofstream(opener) << "#!/bin/sh\nexit " << openerExit << "\n";
+            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+            setenv("PATH", (dir_ + "/bin:" + path).c_str(), 1);
+        }
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (realOpener ? ", opener failing" : ", no opener"));
+            SCOPED_TRACE(std::string(c.name) + (realOpener ? ", opener ending " + std::to_string(openerExit)
+                                                           : ", no opener"));
             const std::size_t before = ui::test::MessageBoxesShown().size();
+            if (openerExit == 0) {
+                c.run();
+                EXPECT_EQ(ui::test::MessageBoxesShown().size(), before) << "an opened page was said to fail";
+                continue;
+            }
             ui::test::AnswerMessageBox(ui::IDOK);
             c.run();
             ASSERT_EQ(ui::test::MessageBoxesShown().size(), before + 1) << "nothing was said";
@@ -225,7 +237,7 @@ TEST_F(HelpAndAbout, NoProgramToOpenTheHelpOrTheWebPageIsSaid) {
             EXPECT_EQ(box.caption, "错误");
         }
     }
-    EXPECT_EQ(ui::test::DesktopOpened().size(), 4u);
+    EXPECT_EQ(ui::test::DesktopOpened().size(), 6u);
 }
 
 }  // namespace
