@@ -74,6 +74,18 @@ struct PasswordScope {
     }
 };
 
+// Asks for a password in dialog `id` and keeps what was typed in `typed`, for
+// the caller's wipe. True when it is `expected`; false after Cancel, or after
+// the message on a wrong one.
+bool AskForPassword(ui::Window* parent, int id, int expected, int& typed) {
+    PASSDialog ask(parent, id, ResModule());
+    if (RunModal(ask) != ui::IDOK) return false;
+    typed = ask.Password;
+    if (typed == expected) return true;
+    InfoBox(parent, kStrWrongPassword, kStrError);
+    return false;
+}
+
 // The document's new name after a read changed its kind: the base name
 // without its four-character extension, with `extension`. A name of four
 // characters or fewer leaves an empty base name. The file of the old name is
@@ -247,15 +259,7 @@ void MyEditClient::CmRead() {
         int& password = secret.numbers[0];
         const LinkOutcome outcome = ReadPassword(*pg_, password);
         if (outcome != LinkOutcome::Good) return fail(outcome);
-        if (password != 0) {
-            PASSDialog ask(this, kPasswordDialogId, ResModule());
-            if (RunModal(ask) != ui::IDOK) return abort();
-            secret.numbers[1] = ask.Password;
-            if (secret.numbers[1] != password) {
-                InfoBox(this, kStrWrongPassword, kStrError);
-                return abort();
-            }
-        }
+        if (password != 0 && !AskForPassword(this, kPasswordDialogId, password, secret.numbers[1])) return abort();
     }
     int version = 0, model = 0;
     LinkOutcome outcome = ReadOneWord(*pg_, &CommPg::ReadVersion, version);
@@ -409,13 +413,7 @@ void MyEditClient::CmPasswordSet() {
         WRITEPASSDialog change(this, kChangePasswordDialogId, current, ResModule());
         if (RunModal(change) != ui::IDOK) return;
         next = change.NewPassword;
-        PASSDialog confirm(this, kConfirmPasswordDialogId, ResModule());
-        if (RunModal(confirm) != ui::IDOK) return;
-        secret.numbers[2] = confirm.Password;
-        if (secret.numbers[2] != next) {
-            InfoBox(this, kStrWrongPassword, kStrError);
-            return;
-        }
+        if (!AskForPassword(this, kConfirmPasswordDialogId, next, secret.numbers[2])) return;
     }
     outcome = WritePassword(*pg_, next);
     if (outcome != LinkOutcome::Good) ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);
@@ -427,14 +425,7 @@ void MyEditClient::CmPasswordClear() {
     int& current = secret.numbers[0];
     LinkOutcome outcome = ReadPassword(*pg_, current);
     if (outcome != LinkOutcome::Good) return ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);
-    if (current == 0) return;
-    PASSDialog ask(this, kPasswordDialogId, ResModule());
-    if (RunModal(ask) != ui::IDOK) return;
-    secret.numbers[1] = ask.Password;
-    if (secret.numbers[1] != current) {
-        InfoBox(this, kStrWrongPassword, kStrError);
-        return;
-    }
+    if (current == 0 || !AskForPassword(this, kPasswordDialogId, current, secret.numbers[1])) return;
     outcome = WritePassword(*pg_, 0);
     if (outcome != LinkOutcome::Good) ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);
 }
