@@ -147,6 +147,11 @@ void CopyStagedProgram(const ReadStagingRecord& staging) {
     std::memcpy(Ladder.LadderLinkFlags + 1, staging.StagedLinkFlags + 1, kLadderCellCount);
 }
 
+void CopyStagedParameters(const ReadStagingRecord& staging) {
+    for (int g = 0; g < kParamGroups; ++g)
+        for (int i = 0; i < kParamsPerGroup; ++i) Params.ParameterTable[g][i].Value = staging.StagedParamValues[g][i];
+}
+
 // ---- single requests -------------------------------------------------------------------
 
 bool WriteFailed(LinkOutcome outcome) {

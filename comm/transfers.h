@@ -39,6 +39,8 @@ FunctionBlockRecord ReadDefaultRecord(BlockKind kind, int n);
 void SetReadDefaults(ReadStagingRecord& staging);
 // The staged program into the document's cells, links and block tables.
 void CopyStagedProgram(const ReadStagingRecord& staging);
+// The staged parameter values into the set values of ParameterTable.
+void CopyStagedParameters(const ReadStagingRecord& staging);
 
 // One line of the progress window: string `textId` alone, or with a station
 // ("%s_%03d ... ... ...") or a parameter code ("%s, %d-%02d").

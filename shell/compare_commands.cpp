@@ -95,8 +95,7 @@ void MyEditClient::CmCompareDriveDefault() {
     } else {
         InitNewDocument();
     }
-    for (int g = 0; g < kParamGroups; ++g)
-        for (int i = 0; i < kParamsPerGroup; ++i) Params.ParameterTable[g][i].Value = ReadStaging.StagedParamValues[g][i];
+    CopyStagedParameters(ReadStaging);
     doc.DocIsLadder = 0;
     doc.DocIsCompare = 1;
     FlagDifferingParameters(kCompareDriveDefault, Comparison.ValueSetPresent);

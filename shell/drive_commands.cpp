@@ -287,8 +287,7 @@ void MyEditClient::CmRead() {
             RenameDocument(".orv");
         }
         SendEditor(EditorCmdParamListReset);
-        for (int g = 0; g < kParamGroups; ++g)
-            for (int i = 0; i < kParamsPerGroup; ++i) Params.ParameterTable[g][i].Value = ReadStaging.StagedParamValues[g][i];
+        CopyStagedParameters(ReadStaging);
     } else {
         if (!doc.DocOpen) {
             InitNewDocument();
