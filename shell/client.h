@@ -57,7 +57,7 @@ public:
     // closes the active child, the timers and the drive link.
     bool CanClose() override;
 
-    // The drive link made with the client; nullptr when the program has none.
+    // The drive link, made with the client.
     CommPg& Pg() const { return *pg_; }
     bool Connected() const { return Connection.Connected != 0; }
     // What a read fills before the document, and the compare command's flag.
@@ -206,7 +206,11 @@ private:
     bool AskToSave(int textId, int captionId);
     bool TakeOpenPath(const char* pathCp936);
     void LoadRecentFile(int entry);
-    void PlaceEditor(bool ladder);
+    // The editor below the menu and tool bar, leaving room for the ladder
+    // tool bar when it is docked (the ladder view) and for the status bar.
+    void PlaceEditor(bool barDocked);
+    // The rows a page of each view shows on this screen.
+    void SetRowsPerPage();
     void UndockLadderToolBar();
     void NewDocumentForLoad();
     void ShowFileError(int messageId, int captionId);

@@ -100,10 +100,7 @@ void MyEditClient::InitNewDocument() {
         editor->ModifyStyle(ui::WS_CAPTION | ui::WS_BORDER | ui::WS_VSCROLL | ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX, 0);
         EditorFrame.ScreenHeight = ui::GetSystemMetrics(ui::SM_CYSCREEN);
         EditorFrame.ScreenWidth = std::max(800, ui::GetSystemMetrics(ui::SM_CXSCREEN));
-        const bool large768 = doc.LargeFontFlag && EditorFrame.ScreenHeight == 768;
-        // A page holds at least one row, however small the screen.
-        EditorFrame.LadderRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - (large768 ? 181 : 168)) / 60);
-        EditorFrame.ParamRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - 135) / 25);
+        SetRowsPerPage();
         if (!doc.DocIsLadder) UndockLadderToolBar();
         EditorFrame.LadderXOffset = (EditorFrame.ScreenWidth - 475) / 2;
         EditorFrame.ToolYOffset = (EditorFrame.ScreenHeight - 476) / 2;

@@ -9,12 +9,6 @@
 #include "ui/mdi.h"
 
 namespace {
-// Height offsets of the editor window: the bar away, the bar docked; the
-// second of each pair with large fonts. They keep the editor clear of the
-// menu, the tool bar, the status bar and the docked ladder tool bar.
-constexpr int kBarAwayOffset[2] = {-100, -113};
-constexpr int kBarDockedOffset[2] = {-133, -146};
-
 bool FindOrReplaceOpen() { return ModeFlags.FindDialogOpen || ModeFlags.ReplaceDialogOpen; }
 }  // namespace
 
@@ -67,17 +61,9 @@ void MyEditClient::CmLadderTool(int command) {
 
 void MyEditClient::CmViewLadderToolBar() {
     if (!LadderToolBar || !Harbor) return;
-    const int font = DocumentState.LargeFontFlag ? 1 : 0;
-    int offset;
-    if (LadderToolBar->IsVisible()) {
-        Harbor->Remove(*LadderToolBar);
-        offset = kBarAwayOffset[font];
-    } else {
-        Harbor->Insert(*LadderToolBar, ui::Location::Bottom);
-        offset = kBarDockedOffset[font];
-    }
-    if (EditorWindow)
-        EditorWindow->SetWindowPos(2, 2, EditorFrame.ScreenWidth - 15, EditorFrame.ScreenHeight + offset,
-                                   ui::SWP_NOZORDER | ui::SWP_NOREDRAW | ui::SWP_NOACTIVATE);
+    const bool dock = !LadderToolBar->IsVisible();
+    if (dock) Harbor->Insert(*LadderToolBar, ui::Location::Bottom);
+    else Harbor->Remove(*LadderToolBar);
+    PlaceEditor(dock);
     SendEditor(EditorCmdLadderViewTop);
 }

@@ -52,12 +52,19 @@ int MyEditClient::CheckCoilDuplicates() {
     return 1;
 }
 
-void MyEditClient::PlaceEditor(bool ladder) {
+void MyEditClient::PlaceEditor(bool barDocked) {
     if (!EditorWindow || !EditorWindow->IsWindow()) return;
     const bool large = DocumentState.LargeFontFlag;
-    const int height = EditorFrame.ScreenHeight - (ladder ? (large ? 146 : 133) : (large ? 113 : 100));
+    const int height = EditorFrame.ScreenHeight - (barDocked ? (large ? 146 : 133) : (large ? 113 : 100));
     EditorWindow->SetWindowPos(2, 2, EditorFrame.ScreenWidth - 15, height,
                                ui::SWP_NOZORDER | ui::SWP_NOREDRAW | ui::SWP_NOACTIVATE);
+}
+
+void MyEditClient::SetRowsPerPage() {
+    const bool large768 = DocumentState.LargeFontFlag && EditorFrame.ScreenHeight == 768;
+    // A page holds at least one row, however small the screen.
+    EditorFrame.LadderRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - (large768 ? 181 : 168)) / 60);
+    EditorFrame.ParamRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - 135) / 25);
 }
 
 void MyEditClient::CloseFindIfOpen() {
@@ -106,9 +113,7 @@ void MyEditClient::ShowLadderView() {
     if (Harbor && LadderToolBar && !LadderToolBar->IsVisible()) Harbor->Insert(*LadderToolBar, ui::Location::Bottom);
     if (DocumentState.DocIsLadder) return;
     PlaceEditor(true);
-    const bool large768 = DocumentState.LargeFontFlag && EditorFrame.ScreenHeight == 768;
-    EditorFrame.LadderRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - (large768 ? 181 : 168)) / 60);
-    EditorFrame.ParamRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - 135) / 25);
+    SetRowsPerPage();
     if (ModeFlags.LadderRunning || ModeFlags.MonitorActive) {
         if (!ModeFlags.SimInToolOpen) SendEditor(EditorCmdShowInputTool);
         if (!ModeFlags.StatusPanelOpen) SendEditor(EditorCmdShowStatusPanel);
