@@ -110,8 +110,10 @@ struct FontCacheEntry {
     QFont font;
     int id;
 };
-std::map<std::tuple<QString, int, int, int, bool, bool, bool, int>, FontCacheEntry>& FontCache() {
-    static std::map<std::tuple<QString, int, int, int, bool, bool, bool, int>, FontCacheEntry> cache;
+// Face, height, width, weight, italic, underline, strike-out, points.
+using FontKey = std::tuple<QString, int, int, int, bool, bool, bool, int>;
+std::map<FontKey, FontCacheEntry>& FontCache() {
+    static std::map<FontKey, FontCacheEntry> cache;
     return cache;
 }
 
@@ -133,7 +135,7 @@ void CleanUpWithTheApplication() {
 
 const QFont& MakeFont(const FontData& d) {
     if (d.built) return d.font;
-    const auto key = std::make_tuple(d.face, d.height, d.width, d.weight, d.italic, d.underline, d.strikeOut, d.points);
+    const FontKey key{d.face, d.height, d.width, d.weight, d.italic, d.underline, d.strikeOut, d.points};
     auto& cache = FontCache();
     if (auto it = cache.find(key); it != cache.end()) {
         d.font = it->second.font;
@@ -420,8 +422,7 @@ void DrawRuns(QPainter& p, const TextLayout& l, QPointF origin) {
     for (const QGlyphRun& run : l.runs) p.drawGlyphRun(origin, run);
 }
 
-const TextLayout::Sprite& SpriteOf(const TextLayout& constLayout, QRgb text, QRgb background, bool opaque) {
-    auto& l = const_cast<TextLayout&>(constLayout);
+const TextLayout::Sprite& SpriteOf(TextLayout& l, QRgb text, QRgb background, bool opaque) {
     for (const auto& sp : l.sprites)
         if (sp.text == text && sp.opaque == opaque && (!opaque || sp.background == background)) return sp;
     if (l.sprites.size() >= 4) l.sprites.erase(l.sprites.begin());
@@ -464,7 +465,7 @@ std::unordered_map<std::string, TextLayout>& TextCache() {
     return cache;
 }
 
-const TextLayout& LayoutOf(const QFont& font, int fontId, const Text& text) {
+TextLayout& LayoutOf(const QFont& font, int fontId, const Text& text) {
     auto& cache = TextCache();
     std::string key(text.Bytes());
     key += text.GetEncoding() == Text::Encoding::Utf8 ? "\x01u" : "\x01c";
@@ -498,7 +499,7 @@ bool DC::TextOut(int x, int y, Text text) {
     if (!s.p) return false;
     const FontData& fd = (s.font ? *s.font : DefaultFont()).Data();
     const QFont& f = MakeFont(fd);
-    const TextLayout& l = LayoutOf(f, fd.id, text);
+    TextLayout& l = LayoutOf(f, fd.id, text);
     const int w = l.width, h = l.height;
     int left = x;
     if ((s.align & TA_CENTER) == TA_CENTER) left = x - w / 2;
