@@ -21,11 +21,6 @@ using ui::RGB;
 
 bool RunningState() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
 
-void Line(ui::DC& dc, int x1, int y1, int x2, int y2) {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 // printf into a box field of `N` bytes: never more than N - 1 characters,
 // whatever the value's digits.
 template <std::size_t N>

@@ -1,5 +1,6 @@
 // paint_internal.h - what the editor's painters share: their colours, the
-// fonts and bitmaps made for one paint, and the device-label lookup.
+// line step, the fonts and bitmaps made for one paint, and the device-label
+// lookup.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,12 @@ inline constexpr ui::Color kBlack = ui::RGB(0, 0, 0);
 inline constexpr ui::Color kMagenta = ui::RGB(255, 0, 255);
 inline constexpr ui::Color kCaptionGreen = ui::RGB(0, 150, 0);
 inline constexpr ui::Color kOlive = ui::RGB(135, 135, 0);
+
+// A line from (x1, y1) to (x2, y2), its end point left out as LineTo does.
+inline void Line(ui::DC& dc, int x1, int y1, int x2, int y2) {
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
 
 // Made at the start of a paint and freed at its end. The cells' bitmaps, the
 // teal tint 288 and the white 289 (a cell is cleared by a white fill, the same

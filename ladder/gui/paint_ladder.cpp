@@ -38,11 +38,6 @@ struct Page {
     }
 };
 
-void Line(ui::DC& dc, int x1, int y1, int x2, int y2) {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 }  // namespace
 
 const char* DeviceLabel(uint8_t letter, uint8_t number) {

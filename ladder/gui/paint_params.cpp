@@ -15,11 +15,6 @@ namespace {
 
 using ui::RGB;
 
-void Line(ui::DC& dc, int x1, int y1, int x2, int y2) {
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 // The first `count` characters of a set name, never splitting one.
 std::string Cut(const char* field, std::size_t size, std::size_t count) {
     std::string_view text = FieldText(field, size);
