@@ -187,9 +187,8 @@ void MyEditChild::DrawBlockValues(int column, int pageRow) {
     ModeFlags.BlockBoxTwoPart = 0;
     const int row = LadderTopRow() + pageRow;
     if (column != 6 || pageRow < 0 || pageRow >= EditorFrame.LadderRowsPerPage) return;
-    if (row < 0 || row >= std::min(LadderRowsInUse(), int(kDisplayRows)) || Ladder.RowIsComment[row] == 1) return;
-    const int line = ProgramLineOfRow(row);
-    if (line < 0 || line >= kProgramLines) return;
+    const int line = ProgramLineAt(row);
+    if (line < 0) return;
     BlockBoxRow = pageRow;
     if (BlockBoxRow != ShownBoxRow) BlockBoxMoved = 1;
 

@@ -24,17 +24,16 @@ namespace {
 
 int Rows() { return std::max(1, EditorFrame.LadderRowsPerPage); }
 int WalkRow(const FindWalk& w) { return w.Scroll / Rows() + w.PageRow; }
-bool CommentRow(int row) { return row >= 0 && row < LadderRowsInUse() && Ladder.RowIsComment[row]; }
 
 // One step to the next element position; false at the end of the program.
 // A walk that would end on a comment row ends there.
 bool StepForward(FindWalk& w) {
     const int R = Rows(), T = LadderRowsInUse();
-    if (!CommentRow(WalkRow(w))) {
+    if (!IsCommentRow(WalkRow(w))) {
         ++w.Column;
         if (w.Column == 1 || w.Column == 3 || w.Column == 5) ++w.Column;
     }
-    while (w.Column > 6 || CommentRow(WalkRow(w))) {
+    while (w.Column > 6 || IsCommentRow(WalkRow(w))) {
         w.Column = 0;
         if (++w.PageRow > R - 1) {
             w.PageRow = R - 1;
@@ -49,11 +48,11 @@ bool StepForward(FindWalk& w) {
 
 bool StepBackward(FindWalk& w) {
     const int R = Rows();
-    if (!CommentRow(WalkRow(w))) {
+    if (!IsCommentRow(WalkRow(w))) {
         --w.Column;
         if (w.Column == 1 || w.Column == 3 || w.Column == 5) --w.Column;
     }
-    while (w.Column < 0 || CommentRow(WalkRow(w))) {
+    while (w.Column < 0 || IsCommentRow(WalkRow(w))) {
         w.Column = 6;
         if (--w.PageRow < 0) {
             w.PageRow = 0;
@@ -67,10 +66,8 @@ bool StepBackward(FindWalk& w) {
 
 // The letter and number cells of the walk's position, or nullptr off the program.
 uint8_t* PositionCells(const FindWalk& w) {
-    const int row = WalkRow(w);
-    if (row < 0 || row >= LadderRowsInUse() || Ladder.RowIsComment[row]) return nullptr;
-    const int line = ProgramLineOfRow(row);
-    if (line < 0 || line >= kProgramLines) return nullptr;
+    const int line = ProgramLineAt(WalkRow(w));
+    if (line < 0) return nullptr;
     return &LineCell(line, w.Column == 6 ? 10 : w.Column * 3 / 2);
 }
 

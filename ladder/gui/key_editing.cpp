@@ -127,7 +127,7 @@ void MyEditChild::HandleKeyDown(unsigned key) {
     const bool running = editing::Running();
     const int column = EditorView.CursorColumn;
     const int row = CursorDisplayRow();
-    const bool commentRow = row >= 0 && row < LadderRowsInUse() && Ladder.RowIsComment[row];
+    const bool commentRow = IsCommentRow(row);
     const int line = CursorLine();
 
     switch (key) {
@@ -277,9 +277,7 @@ void MyEditChild::DeleteAtCursor() {
 
 void MyEditChild::EraseLeft() {
     CursorLeft();
-    const int row = CursorDisplayRow();
-    if (row < 0 || row >= LadderRowsInUse() || Ladder.RowIsComment[row]) return;
-    const int line = CursorLine();
+    const int line = CursorLine();  // -1 on a comment row too
     if (line < 0) return;
     const int column = EditorView.CursorColumn;
     if (IsContactColumn(column)) {

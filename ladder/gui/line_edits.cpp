@@ -89,12 +89,7 @@ bool BlockKindOfLetter(char letter, BlockKind& kind) {
 
 int MyEditChild::CursorDisplayRow() const { return LadderTopRow() + EditorView.LadderCursorRow; }
 
-int MyEditChild::CursorLine() const {
-    const int r = CursorDisplayRow();
-    if (r < 0 || r > LastRowInUse() || Ladder.RowIsComment[r]) return -1;
-    const int line = ProgramLineOfRow(r);
-    return line >= 0 && line <= kLastLine ? line : -1;
-}
+int MyEditChild::CursorLine() const { return ProgramLineAt(CursorDisplayRow()); }
 
 bool MyEditChild::InsertLine() {
     if (!LineIsEmpty(kLastLine) || Ladder.RowIsComment[LastRowInUse()]) return false;

@@ -84,9 +84,9 @@ bool MyEditChild::HitTest(ui::Point p) {
     // Rows past the rows in use are no place for anything.
     const bool forbidden = d >= LadderRowsInUse() || (Ladder.RowIsComment[d] && tool >= 1 && tool <= 11);
     if (!forbidden) InGrid = 1;
-    if (ModeFlags.ViewBlockValues && HoverColumn == 6 && d < LadderRowsInUse() && !Ladder.RowIsComment[d]) {
-        const int line = ProgramLineOfRow(d);
-        if (line >= 0 && line < kProgramLines && IsBlockCoilLetter(LineCell(line, 10))) OverBlockCoil = 1;
+    if (ModeFlags.ViewBlockValues && HoverColumn == 6) {
+        const int line = ProgramLineAt(d);
+        if (line >= 0 && IsBlockCoilLetter(LineCell(line, 10))) OverBlockCoil = 1;
     }
     SetMouseCursor(GridCursor(*this, tool, HoverColumn, forbidden));
     return InGrid;

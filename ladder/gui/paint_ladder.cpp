@@ -27,15 +27,10 @@ bool IsCoilLetter(uint8_t c) { return c != 0 && std::strchr("QMTCGHF", c); }
 // One page as the painter walks it.
 struct Page {
     int X, R, T;
-    bool InUse(int row) const { return row >= 0 && row < LadderRowsInUse() && row < kDisplayRows; }
-    bool IsComment(int n) const { return InUse(T + n) && Ladder.RowIsComment[T + n] == 1; }
+    bool IsComment(int n) const { return IsCommentRow(T + n); }
     // The program line of page row n, -1 for a comment row or a row that
-    // shows nothing (past the rows in use, or mapping beyond line 39).
-    int LineOf(int n) const {
-        if (!InUse(T + n) || IsComment(n)) return -1;
-        const int line = ProgramLineOfRow(T + n);
-        return line >= 0 && line < kProgramLines ? line : -1;
-    }
+    // shows nothing.
+    int LineOf(int n) const { return ProgramLineAt(T + n); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "doc/records.h"
+#include "ladder/rows.h"
 
 EditorViewRecord EditorView;
 
@@ -18,6 +19,18 @@ int LadderTopRow() {
 }
 
 int LadderRowsInUse() { return kProgramLines + Ladder.CommentLineCount; }
+
+namespace {
+bool InUse(int row) { return row >= 0 && row < LadderRowsInUse() && row < kDisplayRows; }
+}  // namespace
+
+bool IsCommentRow(int row) { return InUse(row) && Ladder.RowIsComment[row] == 1; }
+
+int ProgramLineAt(int row) {
+    if (!InUse(row) || Ladder.RowIsComment[row] == 1) return -1;
+    const int line = ProgramLineOfRow(row);
+    return line >= 0 && line < kProgramLines ? line : -1;
+}
 
 int ParamTopRow() {
     int p = EditorFrame.ParamRowsPerPage;

@@ -27,4 +27,9 @@ void ResetEditorView();
 // (40 program lines and the comment rows).
 int LadderTopRow();
 int LadderRowsInUse();
+// Display row `row` is a comment row among the rows in use.
+bool IsCommentRow(int row);
+// The program line display row `row` shows; -1 for a comment row, a row past
+// the rows in use or one that would map past line 39.
+int ProgramLineAt(int row);
 int ParamTopRow();
