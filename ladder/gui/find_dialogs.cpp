@@ -8,6 +8,7 @@
 
 #include "doc/channels.h"
 #include "doc/mode_flags.h"
+#include "doc/records.h"
 #include "doc/shell_state.h"
 #include "ladder/gui/edit_internal.h"
 #include "ladder/gui/edit_state.h"
@@ -54,25 +55,8 @@ void StoreToken(char (&token)[3], const std::string& text) {
 
 void SendToEditor(unsigned code) { ui::SendNotify(WindowHandles.ActiveChildHwnd, ui::WM_USER, code, kEditorMark); }
 
-// The number range of an element letter (either case); false for others.
-bool NumberRange(char letter, char& low, char& high) {
-    switch (std::toupper(static_cast<unsigned char>(letter))) {
-        case 'C': case 'G': low = '1'; high = '4'; return true;
-        case 'F': case 'T': low = '1'; high = '8'; return true;
-        case 'H': low = '1'; high = '6'; return true;
-        case 'I': low = '1'; high = '7'; return true;
-        case 'M': low = '1'; high = 'F'; return true;
-        case 'Q': low = '1'; high = '2'; return true;
-        default: return false;
-    }
-}
-
-bool InRange(char c, char low, char high) {
-    const int v = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
-    const int lo = low - '0';
-    const int hi = high >= 'A' ? high - 'A' + 10 : high - '0';
-    return v >= lo && v <= hi;
-}
+// The numbers 1..n of an element letter (either case); 0 for others.
+int NumberCount(char letter) { return DeviceNumberCount(char(std::toupper(static_cast<unsigned char>(letter)))); }
 
 }  // namespace
 
@@ -167,16 +151,18 @@ bool LadderReplaceDialog::ValidateToken(int editId, int captionId) {
         edit.SetText(whole);
         return true;
     }
-    char low = 0, high = 0;
-    const bool letter = NumberRange(first, low, high);
-    if (letter && text.size() == 2 && InRange(text[1], low, high)) return true;
+    const int count = NumberCount(first);
+    const bool letter = count > 0;
+    // HexDigitValue reads anything but 0-9 and A-F as 0, which no letter has.
+    const int number = text.size() == 2 ? HexDigitValue(text[1]) : 0;
+    if (letter && number >= 1 && number <= count) return true;
 
     const ui::Module& res = GetModule();
     edit.SetFocus();
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
     std::string message;
     if (letter) {
-        message = FillText(res.LoadString(kStrBadEntryRange), {text, std::string(1, low), std::string(1, high)});
+        message = FillText(res.LoadString(kStrBadEntryRange), {text, "1", std::string(1, "0123456789ABCDEF"[count])});
         edit.SetSelection(1, 2);
     } else {
         message = FillText(res.LoadString(kStrBadEntry), {text});
