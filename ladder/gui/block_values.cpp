@@ -13,6 +13,7 @@
 #include "ladder/gui/editor.h"
 #include "ladder/gui/paint_internal.h"
 #include "ladder/rows.h"
+#include "ladder/scan.h"
 #include "ladder/sim_state.h"
 
 namespace {
@@ -92,18 +93,7 @@ void MyEditChild::CountUsedCoils() {
     const bool running = RunningState();
     auto marked = [&](char letter, int n) -> bool {
         if (!running) return uses[letter - 'A'][n] > 0;
-        if (letter == 'F') return Simulation.BlockEnable[int(BlockKind::ControlBlock)][n] == 1;
-        int row;
-        switch (letter) {
-            case 'I': row = kInputRow; break;
-            case 'Q': row = kOutputRow; break;
-            case 'M': row = kAuxRelayRow; break;
-            case 'T': row = kTimerRow; break;
-            case 'C': row = kCounterRow; break;
-            case 'G': row = kAnalogCompareRow; break;
-            default: row = kEncoderCompareRow; break;
-        }
-        return Simulation.DeviceStates[row][n] == 1;
+        return DeviceIsOn(uint8_t(letter), uint8_t("0123456789ABCDEF"[n]));
     };
     // Each device line: two blanks, then a mark per number; two kinds share a line.
     auto marks = [&](const char* letters) {
