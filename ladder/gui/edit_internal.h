@@ -38,6 +38,12 @@ int NumberIndex(char letter);
 int LastNumberOf(const MyEditChild& e, char letter);
 bool LastNotOf(const MyEditChild& e, char letter);
 
+// The Delete key's and the delete tool's erase at (line, column): a contact,
+// link or coil that is there is blanked and DocModified set (a link also
+// repaints the view); false when there is none, and the caller deletes the
+// line instead. No relink.
+bool EraseElement(int line, int column);
+
 // The parameter code of a list row, -1 for a row past the list.
 int ParameterCodeOfRow(int listRow);
 // The row names a parameter whose value may be edited.

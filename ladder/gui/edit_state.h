@@ -38,6 +38,10 @@ struct FindWalk {
 
 // The block table of a coil letter (T C G H F, upper case); false for others.
 bool BlockKindOfLetter(char letter, BlockKind& kind);
+inline bool IsBlockCoilLetter(char letter) {
+    BlockKind kind;
+    return BlockKindOfLetter(letter, kind);
+}
 
 // Fills the conversions of a resource text (%s, %c, %d, %02d, ...) in order
 // with ready texts, so no text ever serves as a format.

@@ -68,7 +68,7 @@ bool StepBackward(FindWalk& w) {
 uint8_t* PositionCells(const FindWalk& w) {
     const int line = ProgramLineAt(WalkRow(w));
     if (line < 0) return nullptr;
-    return &LineCell(line, w.Column == 6 ? 10 : w.Column * 3 / 2);
+    return &LineCell(line, w.Column == 6 ? 10 : ContactCell(w.Column));
 }
 
 bool Matches(const MyEditChild& e, const FindWalk& w) {
@@ -82,8 +82,6 @@ bool Matches(const MyEditChild& e, const FindWalk& w) {
     if (e.FindToken[1] == 0) return cells[0] == uint8_t(e.FindToken[0]);
     return cells[0] == uint8_t(e.FindToken[0]) && cells[1] == uint8_t(e.FindToken[1]);
 }
-
-bool IsBlockCoil(char c) { return c == 'T' || c == 'C' || c == 'F' || c == 'G' || c == 'H'; }
 
 std::string Token(const char* t) { return std::string(t, strnlen(t, 2)); }
 
@@ -178,7 +176,7 @@ MyEditChild::Judgement MyEditChild::JudgeReplacement() const {
     if (!cells) return Judgement::Refused;
     const char next = ReplaceToken[0];
     if (next == 'Q' || next == 'M' || next == ' ') return Judgement::Allowed;
-    if (IsBlockCoil(next))
+    if (IsBlockCoilLetter(next))
         return CheckReplaceDuplicate(char(cells[0]), HexDigitValue(cells[1]), next, HexDigitValue(ReplaceToken[1]))
                    ? Judgement::Duplicate
                    : Judgement::Allowed;
@@ -192,7 +190,7 @@ void MyEditChild::WriteReplacement() {
         uint8_t& mode = cells[-1];
         const char next = ReplaceToken[0];
         if (next == ' ') mode = ' ';
-        else if (IsBlockCoil(next) || cells[0] != uint8_t(next)) mode = 3;
+        else if (IsBlockCoilLetter(next) || cells[0] != uint8_t(next)) mode = 3;
     }
     cells[0] = uint8_t(ReplaceToken[0]);
     cells[1] = uint8_t(ReplaceToken[1]);

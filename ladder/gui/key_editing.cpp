@@ -31,8 +31,6 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 char Upper(uint8_t c) { return static_cast<char>(std::toupper(c)); }
 
-bool IsBlockCoilLetter(char c) { return c == 'T' || c == 'C' || c == 'F' || c == 'G' || c == 'H'; }
-
 // The coil dialog's tab of a coil letter; any other letter gives Q.
 int CoilKindOf(char letter) {
     static constexpr char kOrder[] = "QMTCGHF";
@@ -57,13 +55,6 @@ uint8_t CellOfOutputType(int type) {
     static constexpr uint8_t kCells[] = {0, 3, 0xEF, 0xF5, 'P'};
     return type >= 1 && type <= 4 ? kCells[type] : 0;
 }
-
-bool IsContactColumn(int column) { return column == 0 || column == 2 || column == 4; }
-bool IsJunctionColumn(int column) { return column == 1 || column == 3 || column == 5; }
-
-// The cursor column's cell within its line.
-int ContactCell(int column) { return column + column / 2; }
-int JunctionCell(int column) { return column + (column + 1) / 2; }
 
 bool ReadOnlyParameter(int code) {
     return (code >= 1300 && code <= 1304) || (code >= 1500 && code <= 1504) ||
@@ -252,25 +243,27 @@ void MyEditChild::DeleteAtCursor() {
     }
     const int line = CursorLine();
     if (line < 0) return;
-    const int column = EditorView.CursorColumn;
+    if (!editing::EraseElement(line, EditorView.CursorColumn)) return DeleteCursorLine();
+    RelinkLadder();
+}
+
+bool editing::EraseElement(int line, int column) {
     if (IsContactColumn(column)) {
         const int k = ContactCell(column);
-        if (LineCell(line, k) == ' ') return DeleteCursorLine();
+        if (LineCell(line, k) == ' ') return false;
         LineCell(line, k) = LineCell(line, k + 1) = ' ';
         LineLink(line, k) = LineLink(line, k + 1) = 0;
-        DocumentState.DocModified = 1;
     } else if (IsJunctionColumn(column)) {
         uint8_t& flag = LineLink(line, JunctionCell(column));
-        if (flag == 0) return DeleteCursorLine();
+        if (flag == 0) return false;
         flag = 0;
         EditorView.RepaintAll = 1;
-        DocumentState.DocModified = 1;
     } else {
-        if (LineCell(line, 10) == ' ') return DeleteCursorLine();
+        if (LineCell(line, 10) == ' ') return false;
         LineCell(line, 9) = LineCell(line, 10) = LineCell(line, 11) = ' ';
-        DocumentState.DocModified = 1;
     }
-    RelinkLadder();
+    DocumentState.DocModified = 1;
+    return true;
 }
 
 // ---- erase, contacts, coils -------------------------------------------------------

@@ -19,15 +19,12 @@ namespace {
 // The tools' letters, tools 1 to 9.
 constexpr char kToolLetters[] = " IQMTCGHFD";
 
-bool ContactColumn(int column) { return column == 0 || column == 2 || column == 4; }
-bool JunctionColumn(int column) { return column == 1 || column == 3 || column == 5; }
-
 // The cursor of a tool over a grid place: by column kind, or forbidden.
 int GridCursor(const MyEditChild& e, int tool, int column, bool forbidden) {
     if (tool == 0) return forbidden ? 0 : 1;
     if (tool <= 9) {
-        if (forbidden || JunctionColumn(column)) return 4;
-        if (!ContactColumn(column)) return (tool == 1 || tool == 9) ? 4 : 24;
+        if (forbidden || IsJunctionColumn(column)) return 4;
+        if (!IsContactColumn(column)) return (tool == 1 || tool == 9) ? 4 : 24;
         // Normally open, normally closed: tools I Q M T C G H F D.
         static constexpr int kOpen[] = {0, 3, 5, 6, 7, 8, 10, 32, 34, 11};
         static constexpr int kClosed[] = {0, 12, 13, 14, 15, 16, 18, 33, 35, 19};
@@ -38,7 +35,7 @@ int GridCursor(const MyEditChild& e, int tool, int column, bool forbidden) {
         {20, 21, 21, 21}, {23, 22, 23, 23}, {26, 26, 26, 27}, {28, 28, 28, 29}, {30, 30, 30, 31}};
     const int* row = kOthers[tool - 10];
     if (forbidden) return row[3];
-    return ContactColumn(column) ? row[0] : JunctionColumn(column) ? row[1] : row[2];
+    return IsContactColumn(column) ? row[0] : IsJunctionColumn(column) ? row[1] : row[2];
 }
 
 int OutsideCursor(int tool, int x) {
@@ -48,8 +45,6 @@ int OutsideCursor(int tool, int x) {
     static constexpr int kForbidden[] = {21, 23, 27, 29, 31};
     return kForbidden[tool - 10];
 }
-
-bool IsBlockCoilLetter(uint8_t c) { return c == 'T' || c == 'C' || c == 'F' || c == 'G' || c == 'H'; }
 
 }  // namespace
 
@@ -86,7 +81,7 @@ bool MyEditChild::HitTest(ui::Point p) {
     if (!forbidden) InGrid = 1;
     if (ModeFlags.ViewBlockValues && HoverColumn == 6) {
         const int line = ProgramLineAt(d);
-        if (line >= 0 && IsBlockCoilLetter(LineCell(line, 10))) OverBlockCoil = 1;
+        if (line >= 0 && IsBlockCoilLetter(char(LineCell(line, 10)))) OverBlockCoil = 1;
     }
     SetMouseCursor(GridCursor(*this, tool, HoverColumn, forbidden));
     return InGrid;
@@ -157,13 +152,13 @@ void MyEditChild::ApplyTool() {
     if (row < 0 || row >= LadderRowsInUse()) return;
     const bool comment = Ladder.RowIsComment[row];
     const int line = CursorLine();
-    const int k = ContactColumn(column) ? column + column / 2 : column + (column + 1) / 2;
+    const int k = IsContactColumn(column) ? ContactCell(column) : JunctionCell(column);
     auto beep = [] { ui::MessageBeep(ui::MB_ICONEXCLAMATION); };
     if (tool <= 11 && (comment || line < 0)) return;
     switch (tool) {
         case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: {
             const char c = kToolLetters[tool];
-            if (ContactColumn(column))
+            if (IsContactColumn(column))
                 EditContact(kCellsPerLine * line + 1 + k, c, c == 'D' ? 0 : editing::LastNumberOf(*this, c),
                             editing::LastNotOf(*this, c));
             else if (column == 6 && tool >= 2 && tool <= 8)
@@ -173,37 +168,22 @@ void MyEditChild::ApplyTool() {
             break;
         }
         case 10:
-            if (!ContactColumn(column)) return beep();
+            if (!IsContactColumn(column)) return beep();
             LineCell(line, k) = LineCell(line, k + 1) = '-';
             DocumentState.DocModified = 1;
             RelinkLadder();
             break;
         case 11:
-            if (!JunctionColumn(column)) return beep();
+            if (!IsJunctionColumn(column)) return beep();
             if (line == 0) return;
             if (LineLink(line, k) == 0) DocumentState.DocModified = 1;
             LineLink(line, k) = 3;
             RelinkLadder();
             break;
         case 12:
-            if (comment) return DeleteCursorLine();
-            if (ContactColumn(column)) {
-                if (LineCell(line, k) == ' ') return DeleteCursorLine();
-                LineCell(line, k) = LineCell(line, k + 1) = ' ';
-                LineLink(line, k) = LineLink(line, k + 1) = 0;
-                DocumentState.DocModified = 1;
-                RelinkLadder();
-            } else if (JunctionColumn(column)) {
-                if (LineLink(line, k) == 0) return DeleteCursorLine();
-                LineLink(line, k) = 0;
-                EditorView.RepaintAll = 1;
-                DocumentState.DocModified = 1;
-                RelinkLadder();
-            } else {
-                if (LineCell(line, 10) == ' ') return DeleteCursorLine();
-                LineCell(line, 9) = LineCell(line, 10) = LineCell(line, 11) = ' ';
-                DocumentState.DocModified = 1;
-            }
+            if (comment || !editing::EraseElement(line, column)) return DeleteCursorLine();
+            // Unlike the Delete key, the tool leaves a blanked coil unrelinked.
+            if (column != 6) RelinkLadder();
             break;
         case 13: InsertLine(); break;
         case 14: NewCommentRow(); break;
@@ -230,11 +210,11 @@ void MyEditChild::EvLButtonDblClk(unsigned, ui::Point p) {
     const int column = EditorView.CursorColumn;
     if (Ladder.RowIsComment[row]) {
         EditCommentRow(row);
-    } else if (ContactColumn(column)) {
+    } else if (IsContactColumn(column)) {
         if (!editing::Running()) EditContactAtCursor();
     } else if (column == 6) {
         const int line = CursorLine();
-        if (line >= 0 && (!editing::Running() || IsBlockCoilLetter(LineCell(line, 10)))) EditCoil(true, ' ', 0);
+        if (line >= 0 && (!editing::Running() || IsBlockCoilLetter(char(LineCell(line, 10))))) EditCoil(true, ' ', 0);
     }
     Invalidate(false);
 }

@@ -220,7 +220,7 @@ void MyEditChild::PaintLadder(ui::DC& dc) {
         const int line = p.LineOf(n);
         if (line < 0) continue;
         for (int c = 0; c < 6; c += 2) {
-            const int x = X + 40 + 60 * c, k = c + c / 2;
+            const int x = X + 40 + 60 * c, k = ContactCell(c);
             const uint8_t letter = LineCell(line, k), number = LineCell(line, k + 1);
             if (letter != '-' && !IsContactLetter(letter)) continue;
             dc.SelectObject(GetPen(kPenBlue));
@@ -229,7 +229,7 @@ void MyEditChild::PaintLadder(ui::DC& dc) {
         }
         dc.SelectObject(GetPen(kPenBlue));
         for (int c = 1; c < 6; c += 2)
-            DrawJunction(dc, p, n, line, X + 70 + 60 * c, LineCell(line, c + (c + 1) / 2), false);
+            DrawJunction(dc, p, n, line, X + 70 + 60 * c, LineCell(line, JunctionCell(c)), false);
         const uint8_t coil = LineCell(line, 10);
         if (IsCoilLetter(coil)) {
             const int x = X + 400;
@@ -255,7 +255,7 @@ void MyEditChild::PaintLadder(ui::DC& dc) {
             const int line = p.LineOf(n);
             if (line < 0) continue;
             for (int c = 0; c < 6; c += 2) {
-                const int x = X + 40 + 60 * c, k = c + c / 2;
+                const int x = X + 40 + 60 * c, k = ContactCell(c);
                 const uint8_t letter = LineCell(line, k);
                 if (letter != '-' && !IsContactLetter(letter)) continue;
                 if (ContactOn(line, k)) {
@@ -285,7 +285,7 @@ void MyEditChild::PaintLadder(ui::DC& dc) {
             }
             dc.SelectObject(linkPen);
             for (int c = 1; c < 6; c += 2)
-                DrawJunction(dc, p, n, line, X + 70 + 60 * c, LineCell(line, c + (c + 1) / 2), true);
+                DrawJunction(dc, p, n, line, X + 70 + 60 * c, LineCell(line, JunctionCell(c)), true);
         }
     }
 
@@ -337,7 +337,7 @@ void MyEditChild::PaintHeader(ui::DC& dc, int line) {
     const int column = EditorView.CursorColumn;
     const bool cell = line >= 0 && (column == 0 || column == 2 || column == 4 || column == 6);
     if (cell) {
-        const int k = column == 6 ? 10 : column + column / 2;
+        const int k = column == 6 ? 10 : ContactCell(column);
         const uint8_t letter = LineCell(line, k), number = LineCell(line, k + 1);
         name = Upper(letter) == 'D' ? DeviceName(letter, number) : std::string{char(letter), char(number)};
         if (const char* l = DeviceLabel(letter, number)) {

@@ -20,6 +20,13 @@ struct EditorViewRecord {
 };
 extern EditorViewRecord EditorView;
 
+// The kinds of cursor column, and the cell a contact or junction column
+// stands on within its program line (0, 3, 6 and 2, 5, 8).
+inline bool IsContactColumn(int column) { return column == 0 || column == 2 || column == 4; }
+inline bool IsJunctionColumn(int column) { return column == 1 || column == 3 || column == 5; }
+inline int ContactCell(int column) { return column + column / 2; }
+inline int JunctionCell(int column) { return column + (column + 1) / 2; }
+
 // All 0, RepaintAll 1.
 void ResetEditorView();
 
