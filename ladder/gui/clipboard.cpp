@@ -38,6 +38,16 @@ bool CoilBlock(int line, BlockKind& kind, int& number) {
     return number >= 1 && number <= DeviceNumberCount(letter);
 }
 
+// After one mark was set: the two in order, and the whole view repainted
+// when the marked range changed.
+void SettleMarks(MyEditChild& e) {
+    if (e.MarkEnd < e.MarkStart) std::swap(e.MarkStart, e.MarkEnd);
+    if (e.MarkStart != e.LastMarkStart || e.MarkEnd != e.LastMarkEnd) EditorView.RepaintAll = 1;
+    e.LastMarkStart = e.MarkStart;
+    e.LastMarkEnd = e.MarkEnd;
+    e.Invalidate(false);
+}
+
 }  // namespace
 
 // ---- enablers ----------------------------------------------------------------
@@ -57,21 +67,13 @@ void MyEditChild::CePaste(ui::CommandEnabler& ce) {
 void MyEditChild::CmStartMark() {
     MarkStart = LadderTopRow() + HoverRow + 1;
     if (MarkEnd == 0) MarkEnd = MarkStart;
-    if (MarkEnd < MarkStart) std::swap(MarkStart, MarkEnd);
-    if (MarkStart != LastMarkStart || MarkEnd != LastMarkEnd) EditorView.RepaintAll = 1;
-    LastMarkStart = MarkStart;
-    LastMarkEnd = MarkEnd;
-    Invalidate(false);
+    SettleMarks(*this);
 }
 
 void MyEditChild::CmEndMark() {
     MarkEnd = LadderTopRow() + HoverRow + 1;
     if (MarkStart == 0) MarkStart = MarkEnd;
-    if (MarkEnd < MarkStart) std::swap(MarkStart, MarkEnd);
-    if (MarkStart != LastMarkStart || MarkEnd != LastMarkEnd) EditorView.RepaintAll = 1;
-    LastMarkStart = MarkStart;
-    LastMarkEnd = MarkEnd;
-    Invalidate(false);
+    SettleMarks(*this);
 }
 
 // ---- copy, cut, delete ------------------------------------------------------------
