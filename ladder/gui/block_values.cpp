@@ -10,6 +10,7 @@
 #include "doc/function_blocks.h"
 #include "doc/mode_flags.h"
 #include "doc/records.h"
+#include "ladder/gui/edit_internal.h"
 #include "ladder/gui/editor.h"
 #include "ladder/gui/paint_internal.h"
 #include "ladder/rows.h"
@@ -19,8 +20,6 @@
 namespace {
 
 using ui::RGB;
-
-bool RunningState() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
 
 // printf into a box field of `N` bytes: never more than N - 1 characters,
 // whatever the value's digits.
@@ -90,7 +89,7 @@ void MyEditChild::CountUsedCoils() {
     std::snprintf(FreeCapacityText, sizeof FreeCapacityText, "%d", 160 - used);
     std::snprintf(DCountText, sizeof DCountText, "%d  ", dCount);
 
-    const bool running = RunningState();
+    const bool running = editing::Running();
     auto marked = [&](char letter, int n) -> bool {
         if (!running) return uses[letter - 'A'][n] > 0;
         return DeviceIsOn(uint8_t(letter), uint8_t("0123456789ABCDEF"[n]));
@@ -139,7 +138,7 @@ void MyEditChild::PaintBesideGrid(ui::DC& dc) {
     dc.SetTextColor(kBlack);
 
     if (ModeFlags.ViewIoPanel) {
-        const bool running = RunningState();
+        const bool running = editing::Running();
         const ui::Color heading = running ? kMagenta : kBlue;
         dc.SetTextColor(heading);
         dc.TextOut(4, 70, running ? StateOnText : UsedText);

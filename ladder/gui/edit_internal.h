@@ -9,7 +9,8 @@ class MyEditChild;
 
 namespace editing {
 
-// Editing is refused while the ladder runs or is monitored.
+// The ladder runs or is monitored: editing is refused, and the device panel
+// shows what is ON.
 inline bool Running() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
 
 // Holds the 400 ms poll while a handler's dialogs and questions are shown;

@@ -9,6 +9,7 @@
 #include "doc/records.h"
 #include "doc/shell_state.h"
 #include "gui/modules.h"
+#include "ladder/gui/edit_internal.h"
 #include "ladder/rows.h"
 #include "ladder/scan.h"
 #include "ladder/sim_state.h"
@@ -44,7 +45,6 @@ namespace {
 
 constexpr int kEditorMenuId = 2000;  // the editor's pop-up menu
 
-bool Running() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
 bool SimulationRuns() { return ModeFlags.Simulating && ModeFlags.LadderRunning; }
 
 }  // namespace
@@ -171,7 +171,7 @@ ui::Result MyEditChild::EvUser(ui::WParam code, ui::LParam mark) {
     if (mark != kEditorMark) return 0;
     switch (code) {
         case EditorCmdRepaint:
-            if (Running()) EditorView.EditorTool = 0;
+            if (editing::Running()) EditorView.EditorTool = 0;
             EditorView.RepaintAll = 1;
             Invalidate(true);
             break;
@@ -254,11 +254,11 @@ ui::Result MyEditChild::EvUser(ui::WParam code, ui::LParam mark) {
             break;
         case EditorCmdOpenFind: OpenFindDialog(); break;
         case EditorCmdOpenReplace:
-            if (!Running()) OpenReplaceDialog();
+            if (!editing::Running()) OpenReplaceDialog();
             break;
         case EditorCmdFindNext: FindNext(); break;
         case EditorCmdReplace:
-            if (!Running()) Replace();
+            if (!editing::Running()) Replace();
             break;
         case EditorCmdCloseFind: CloseFindDialogs(); break;
         case EditorCmdShowInputTool: ShowTool(ToolSlot::Input); break;
