@@ -339,7 +339,7 @@ void MyEditChild::PaintHeader(ui::DC& dc, int line) {
     if (cell) {
         const int k = column == 6 ? 10 : ContactCell(column);
         const uint8_t letter = LineCell(line, k), number = LineCell(line, k + 1);
-        name = Upper(letter) == 'D' ? DeviceName(letter, number) : std::string{char(letter), char(number)};
+        name = DeviceName(letter, number);
         if (const char* l = DeviceLabel(letter, number)) {
             std::string_view text = FieldText(l, kDeviceLabelSize);
             label = std::string(text) + std::string((22 - text.size()) / 2 + 1, ' ');
