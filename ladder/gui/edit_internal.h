@@ -13,20 +13,6 @@ namespace editing {
 // shows what is ON.
 inline bool Running() { return ModeFlags.LadderRunning || ModeFlags.MonitorActive; }
 
-// Holds the 400 ms poll while a handler's dialogs and questions are shown;
-// back to what it was afterwards, so a hold inside a key or button handler
-// does not let the poll in before that handler ends.
-class PollHold {
-public:
-    PollHold() : before_(ModeFlags.PollSuspended) { ModeFlags.PollSuspended = 1; }
-    ~PollHold() { ModeFlags.PollSuspended = before_; }
-    PollHold(const PollHold&) = delete;
-    PollHold& operator=(const PollHold&) = delete;
-
-private:
-    uint8_t before_;
-};
-
 // After the rows in use changed: the page's top row back within
 // 0 .. max(0, T - R), and the cursor on its own display row (or the last row
 // in use) on a row of the page.

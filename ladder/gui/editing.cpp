@@ -7,6 +7,7 @@
 
 #include "doc/channels.h"
 #include "doc/mode_flags.h"
+#include "doc/poll_pause.h"
 #include "doc/records.h"
 #include "gui/modules.h"
 #include "ladder/gui/edit_internal.h"
@@ -137,7 +138,7 @@ bool MyEditChild::Search(bool forward, bool quiet) {
     const ui::Module& res = ResModule();
     const std::string text = byLabel ? FillText(res.LoadString(kStrLabelNotFound), {FieldText(FindLabelText)})
                                      : FillText(res.LoadString(kStrDeviceNotFound), {Token(FindToken)});
-    editing::PollHold hold;
+    PollPause pause;
     ui::MessageBox(this, text, res.LoadString(kStrFindCaption), ui::MB_OK | ui::MB_ICONINFORMATION);
     return false;
 }
@@ -204,7 +205,7 @@ bool MyEditChild::AskRefusal(bool duplicate) {
     std::string text = FillText(res.LoadString(kStrCannotReplace), {Token(FindToken), Token(ReplaceToken)});
     if (duplicate) text += "\n" + Token(ReplaceToken) + " " + res.LoadString(kStrUsedTwice);
     text += "\n\n" + res.LoadString(kStrContinueAsk);
-    editing::PollHold hold;
+    PollPause pause;
     return ui::MessageBox(this, text, res.LoadString(kStrReplaceCaption), ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
            ui::IDYES;
 }
@@ -226,7 +227,7 @@ void MyEditChild::Replace() {
     if (!(up ? SearchBackward(true) : SearchForward(true))) {
         if (all) {
             const ui::Module& res = ResModule();
-            editing::PollHold hold;
+            PollPause pause;
             ui::MessageBox(this, FillText(res.LoadString(kStrDeviceNotFound), {Token(FindToken)}), res.LoadString(kStrFindCaption),
                            ui::MB_OK | ui::MB_ICONINFORMATION);
             CloseReplaceLater();
@@ -238,7 +239,7 @@ void MyEditChild::Replace() {
     if (!all) {
         int answer;
         {
-            editing::PollHold hold;
+            PollPause pause;
             answer = ui::MessageBox(this, FillText(res.LoadString(kStrReplaceThis), {Token(FindToken), Token(ReplaceToken)}),
                                     res.LoadString(kStrReplaceCaption), ui::MB_YESNOCANCEL | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON3);
         }
@@ -252,7 +253,7 @@ void MyEditChild::Replace() {
     }
     int answer;
     {
-        editing::PollHold hold;
+        PollPause pause;
         answer = ui::MessageBox(this, res.LoadString(kStrReplaceAsk), res.LoadString(kStrReplaceCaption),
                                 ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2);
     }

@@ -8,6 +8,7 @@
 
 #include "doc/channels.h"
 #include "doc/mode_flags.h"
+#include "doc/poll_pause.h"
 #include "doc/records.h"
 #include "doc/shell_state.h"
 #include "ladder/gui/edit_internal.h"
@@ -168,7 +169,7 @@ bool LadderReplaceDialog::ValidateToken(int editId, int captionId) {
         message = FillText(res.LoadString(kStrBadEntry), {text});
         edit.SelectAll();
     }
-    editing::PollHold hold;
+    PollPause pause;
     ui::MessageBox(this, message, res.LoadString(captionId), ui::MB_OK | ui::MB_ICONINFORMATION);
     return false;
 }

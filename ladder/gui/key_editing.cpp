@@ -7,6 +7,7 @@
 #include "doc/channels.h"
 #include "doc/function_blocks.h"
 #include "doc/mode_flags.h"
+#include "doc/poll_pause.h"
 #include "doc/records.h"
 #include "doc/shell_state.h"
 #include "gui/modules.h"
@@ -362,7 +363,7 @@ void MyEditChild::EditCoil(bool keepExisting, char letter, int number) {
 // ---- comment rows -------------------------------------------------------------------
 
 bool MyEditChild::EditCommentRow(int row) {
-    editing::PollHold hold;
+    PollPause pause;
     CommentDialog dialog(this, kCommentDialogId, row, ResModule());
     const bool ok = dialog.Execute() == ui::IDOK;
     if (ok) {
@@ -411,7 +412,7 @@ void MyEditChild::HandleParamKey(unsigned key) {
             if (code < 0) break;  // a row past the list edits nothing
             if (ReadOnlyParameter(code)) {
                 ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-                editing::PollHold hold;
+                PollPause pause;
                 ui::MessageBox(this, ResModule(), code == kFactoryResetCode ? kStrOnlineOnly : kStrReadOnly, kStrError, ui::MB_OK | ui::MB_ICONSTOP);
                 break;
             }
@@ -427,7 +428,7 @@ void MyEditChild::EditParameter(int listRow) {
     if (code < 0) return;
     const int g = code / 100, i = code % 100;
     ParameterRecord& record = Params.ParameterTable[g][i];
-    editing::PollHold hold;
+    PollPause pause;
     INVPDialog dialog(this, 45, code, ParameterAttributes(code), 630, EditorView.ParamCursorRow * 25 + 35,
                       ResModule());
     dialog.Value = record.Value;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "doc/mode_flags.h"
+#include "doc/poll_pause.h"
 #include "doc/records.h"
 #include "gui/modules.h"
 #include "ladder/gui/edit_internal.h"
@@ -122,7 +123,7 @@ void MyEditChild::DeleteLine(int row, bool noQuestion) {
         const ui::Module& res = ResModule();
         int answer;
         {
-            editing::PollHold hold;
+            PollPause pause;
             answer = ui::MessageBox(this, FillText(res.LoadString(kStrDeleteRow), {number}), res.LoadString(kStrInfoCaption),
                                     ui::MB_YESNO | ui::MB_DEFBUTTON2 | ui::MB_ICONQUESTION);
         }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "doc/mode_flags.h"
+#include "doc/poll_pause.h"
 #include "doc/records.h"
 #include "gui/modules.h"
 #include "ladder/gui/edit_internal.h"
@@ -112,7 +113,7 @@ void MyEditChild::EvMouseMove(unsigned, ui::Point p) {
 // ---- buttons ---------------------------------------------------------------------------
 
 void MyEditChild::EvLButtonDown(unsigned, ui::Point p) {
-    editing::PollHold hold;
+    PollPause pause;
     if (!DocumentState.DocIsLadder) {
         // The list may have moved under a resting mouse.
         if (ParamHitTest(p)) EditorView.ParamCursorRow = ParamHoverRow;
@@ -193,7 +194,7 @@ void MyEditChild::ApplyTool() {
 }
 
 void MyEditChild::EvLButtonDblClk(unsigned, ui::Point p) {
-    editing::PollHold hold;
+    PollPause pause;
     if (!DocumentState.DocIsLadder) {
         if (ParamHitTest(p)) EditParameter(ParamTopRow() + EditorView.ParamCursorRow);
         Invalidate(false);
@@ -220,7 +221,7 @@ void MyEditChild::EvLButtonDblClk(unsigned, ui::Point p) {
 }
 
 void MyEditChild::EvLButtonUp(unsigned, ui::Point) {
-    editing::PollHold hold;
+    PollPause pause;
     Invalidate(false);
 }
 
