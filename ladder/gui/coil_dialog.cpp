@@ -42,14 +42,9 @@ namespace {
 constexpr char kTabTexts[kCoilTabCount][4] = {"Q", "M", "T", "C", "G", "H", "F", "' '"};
 constexpr char kTabLetters[kCoilTabCount + 1] = "QMTCGHF ";
 
-// Numbers each tab offers, and their range text.
-struct NumberRange {
-    int count;
-    const char* rangeText;
-};
-constexpr NumberRange kNumberRanges[kCoilTabCount] = {
-    {2, "(1~2)"}, {15, "(1~9,A,B,C,D,E,F)"}, {8, "(1~8)"}, {4, "(1~4)"},
-    {4, "(1~4)"}, {6, "(1~6)"}, {8, "(1~8)"}, {0, ""},
+// The range text of the numbers each tab offers (DeviceNumberCount of its letter).
+constexpr const char* kNumberRangeTexts[kCoilTabCount] = {
+    "(1~2)", "(1~9,A,B,C,D,E,F)", "(1~8)", "(1~4)", "(1~4)", "(1~6)", "(1~8)", "",
 };
 
 // Modes of the block kinds that have them, the range text and the string of
@@ -250,12 +245,12 @@ void CoilOutEdit::FillModes() {
 }
 
 void CoilOutEdit::FillNumbers() {
-    const NumberRange& r = kNumberRanges[tab_];
+    const int count = DeviceNumberCount(CoilTabLetter(tab_));
     ui::ComboBox numbers(*this, kCoilNumberList);
-    for (int n = 1; n <= r.count; ++n) numbers.AddString(HexItem(n));
-    ui::Static(*this, kCoilNumberRange).SetText(r.rangeText);
-    maxNumber_ = r.count;
-    numbers.SetSelIndex(Number >= 1 && Number <= r.count ? Number - 1 : -1);
+    for (int n = 1; n <= count; ++n) numbers.AddString(HexItem(n));
+    ui::Static(*this, kCoilNumberRange).SetText(kNumberRangeTexts[tab_]);
+    maxNumber_ = count;
+    numbers.SetSelIndex(Number >= 1 && Number <= count ? Number - 1 : -1);
 }
 
 void CoilOutEdit::FillLetterList(int listId, char letter) {
