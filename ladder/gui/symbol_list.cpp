@@ -24,8 +24,10 @@ struct KindRow {
     int tableBase;  // where the kind starts in DeviceLabelTable
 };
 constexpr KindRow kKinds[kSymbolKinds] = {
-    {'I', 7, kLabelI}, {'Q', 2, kLabelQ}, {'M', 15, kLabelM}, {'T', 8, kLabelT},
-    {'C', 4, kLabelC}, {'G', 4, kLabelG}, {'H', 6, kLabelH},  {'F', 8, kLabelF},
+    {'I', DeviceNumberCount('I'), kLabelI}, {'Q', DeviceNumberCount('Q'), kLabelQ},
+    {'M', DeviceNumberCount('M'), kLabelM}, {'T', DeviceNumberCount('T'), kLabelT},
+    {'C', DeviceNumberCount('C'), kLabelC}, {'G', DeviceNumberCount('G'), kLabelG},
+    {'H', DeviceNumberCount('H'), kLabelH}, {'F', DeviceNumberCount('F'), kLabelF},
 };
 
 // Where a kind starts in the working copy.
