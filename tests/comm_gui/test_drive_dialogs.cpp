@@ -25,6 +25,7 @@
 #include "params/gui/station_dialog.h"
 #include "tests/params_gui/params_gui_fixture.h"
 #include "tests/support/emulator_fixture.h"
+#include "tests/support/gui/dialog_pictures.h"
 #include "tests/support/records_reset.h"
 #include "ui/controls.h"
 #include "ui/cp936.h"
@@ -36,13 +37,6 @@
 namespace {
 
 std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
-
-std::string ShotPath(const std::string& name) {
-    std::filesystem::create_directories(CVORVEN_SCREENSHOT_DIR);
-    const std::string png = std::string(CVORVEN_SCREENSHOT_DIR) + "/" + name;
-    std::filesystem::remove(png);
-    return png;
-}
 
 std::vector<int> Stations() {
     const StationListRecord& l = Connection.StationList;
@@ -179,7 +173,7 @@ TEST_F(DriveDialogs, TheProgressWindowMidTransferAndAScreenshot) {
     ASSERT_TRUE(drives.Start(error)) << error;
     CommPg pg;
     ASSERT_TRUE(pg.Open(Connection.PortSettings).ok);
-    const std::string png = ShotPath("dialog7_mid_read.png");
+    const std::string png = ScreenshotPath("dialog7_mid_read.png");
     TransferWindow window(&Owner());
     TransferHooks hooks = window.Hooks();
     int exchanges = 0;
@@ -345,12 +339,6 @@ TEST_F(DriveDialogs, TheWriteDialogListsTheStations) {
 TEST_F(DriveDialogs, Screenshots) {
     Connection.CurrentStation = 3;
     DocumentState.DocIsLadder = 1;
-    auto shoot = [](const char* file) {
-        return [file](ui::Dialog& d) {
-            EXPECT_TRUE(ui::test::Screenshot(d, ShotPath(file)));
-            d.PressButton(ui::IDCANCEL);
-        };
-    };
     struct Shot {
         int id;
         const char* file;
@@ -374,12 +362,14 @@ TEST_F(DriveDialogs, Screenshots) {
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.file);
+        const std::string png = ScreenshotPath(s.file);
         ui::test::AnswerDialog(s.id, [&](ui::Dialog& d) {
             if (s.id == kPasswordDialogId) ui::Edit(d, kPasswordEdit).Type("123");
-            shoot(s.file)(d);
+            EXPECT_TRUE(ui::test::Screenshot(d, png));
+            d.PressButton(ui::IDCANCEL);
         });
         EXPECT_EQ(s.run(), ui::IDCANCEL);
-        EXPECT_TRUE(std::filesystem::exists(std::string(CVORVEN_SCREENSHOT_DIR) + "/" + s.file));
+        EXPECT_TRUE(std::filesystem::exists(png));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "params/gui/station_dialog.h"
 #include "params/gui/value_dialog.h"
 #include "params_gui_fixture.h"
+#include "tests/support/gui/dialog_pictures.h"
 #include "ui/controls.h"
 #include "ui/dc.h"
 #include "ui/native.h"
@@ -24,30 +25,6 @@
 namespace {
 
 using paramsgui::Gbk;
-
-std::string ShotPath(const char* name) {
-    std::filesystem::create_directories(CVORVEN_SCREENSHOT_DIR);
-    const std::string png = std::string(CVORVEN_SCREENSHOT_DIR) + "/" + name;
-    std::filesystem::remove(png);
-    return png;
-}
-
-// Every control of the template lies inside the dialog's client area.
-void ExpectControlsInside(ui::Dialog& d) {
-    const OrvresDialog* t = d.GetTemplate();
-    ASSERT_NE(t, nullptr);
-    const ui::Rect client = d.GetClientRect();
-    for (int i = 0; i < t->control_count; ++i) {
-        SCOPED_TRACE(t->controls[i].id);
-        ui::Control c(d, t->controls[i].id);
-        ASSERT_TRUE(c.Exists());
-        const ui::Rect r = c.GetRect();
-        EXPECT_GE(r.left, 0);
-        EXPECT_GE(r.top, 0);
-        EXPECT_LE(r.right, client.right);
-        EXPECT_LE(r.bottom, client.bottom);
-    }
-}
 
 // A stand-in for the parameter view: rows 25 pixels apart with the value
 // column at x 630, as the field expects to find it.
@@ -63,14 +40,30 @@ public:
     }
 };
 
-class Screens : public paramsgui::WindowTest {};
+class Screens : public paramsgui::WindowTest {
+protected:
+    // Runs `dialog`, checks its controls lie inside it, lets `act` work, saves
+    // its picture as `name` and cancels it.
+    template <class D>
+    static void Shoot(D& dialog, const char* name, const std::function<void(D&)>& act = nullptr) {
+        SCOPED_TRACE(name);
+        const std::string png = ScreenshotPath(name);
+        Run<D>(dialog, [&](D& d) {
+            ExpectControlsInside(d);
+            if (act) act(d);
+            EXPECT_TRUE(ui::test::Screenshot(d, png));
+            d.PressButton(ui::IDCANCEL);
+        });
+        EXPECT_TRUE(std::filesystem::exists(png));
+    }
+};
 
 TEST_F(Screens, ValueFieldOverAParameterRow) {
     RowsWindow view;
     view.SetWindowPos(0, 0, 800, 200);
     ASSERT_TRUE(view.Create());
     view.Show();
-    const std::string png = ShotPath("dialog45_over_row.png");
+    const std::string png = ScreenshotPath("dialog45_over_row.png");
     INVPDialog dialog(&view, kValueDialogId, 302, ParameterAttributes(302), kValueDialogX, ValueDialogY(2),
                       ResModule());
     dialog.Value = 100;
@@ -89,57 +82,26 @@ TEST_F(Screens, ValueFieldOverAParameterRow) {
 
 TEST_F(Screens, StationDialogsInBothForms) {
     Connection.CurrentStation = 5;
-    for (int form : {kSelectStationDialogId, kCompareStationDialogId}) {
-        SCOPED_TRACE(form);
-        const std::string png = ShotPath(form == kSelectStationDialogId ? "dialog50.png" : "dialog2.png");
-        CompINVDef selection(&Owner(), kSelectStationDialogId, kStationModeClearPassword, ResModule());
-        CompINVDef comparison(&Owner(), kCompareStationDialogId, ResModule());
-        CompINVDef& dialog = form == kSelectStationDialogId ? selection : comparison;
-        Run<CompINVDef>(dialog, [&](CompINVDef& d) {
-            ExpectControlsInside(d);
-            EXPECT_TRUE(ui::test::Screenshot(d, png));
-            d.PressButton(ui::IDCANCEL);
-        });
-        EXPECT_TRUE(std::filesystem::exists(png));
-    }
+    CompINVDef selection(&Owner(), kSelectStationDialogId, kStationModeClearPassword, ResModule());
+    Shoot(selection, "dialog50.png");
+    CompINVDef comparison(&Owner(), kCompareStationDialogId, ResModule());
+    Shoot(comparison, "dialog2.png");
 }
 
 TEST_F(Screens, ComparisonAndDescriptionDialogs) {
     std::strcpy(Params.StationDescriptions[1], Gbk("一号水泵 主进水").c_str());
-    {
-        CompTwoFile dialog(&Owner(), kCompareTwoFilesDialogId, ResModule());
-        const std::string png = ShotPath("dialog48.png");
-        Run<CompTwoFile>(dialog, [&](CompTwoFile& d) {
-            ExpectControlsInside(d);
-            ui::test::AnswerFileDialog("/home/service/参数/站1.orv");
-            ui::Button(d, kCompareBrowseButtons[0]).Click();
-            EXPECT_TRUE(ui::test::Screenshot(d, png));
-            d.PressButton(ui::IDCANCEL);
-        });
-        EXPECT_TRUE(std::filesystem::exists(png));
-    }
-    {
-        CompFileDef dialog(&Owner(), kCompareFileDefaultsDialogId, ResModule());
-        const std::string png = ShotPath("dialog49.png");
-        Run<CompFileDef>(dialog, [&](CompFileDef& d) {
-            ExpectControlsInside(d);
-            ui::test::AnswerFileDialog("/home/service/b.orv");
-            ui::Button(d, kCompareBrowseButtons[1]).Click();
-            EXPECT_TRUE(ui::test::Screenshot(d, png));
-            d.PressButton(ui::IDCANCEL);
-        });
-        EXPECT_TRUE(std::filesystem::exists(png));
-    }
-    {
-        StationDesc dialog(&Owner(), kStationDescDialogId, ResModule());
-        const std::string png = ShotPath("dialog44.png");
-        Run<StationDesc>(dialog, [&](StationDesc& d) {
-            ExpectControlsInside(d);
-            EXPECT_TRUE(ui::test::Screenshot(d, png));
-            d.PressButton(ui::IDCANCEL);
-        });
-        EXPECT_TRUE(std::filesystem::exists(png));
-    }
+    CompTwoFile twoFiles(&Owner(), kCompareTwoFilesDialogId, ResModule());
+    Shoot<CompTwoFile>(twoFiles, "dialog48.png", [](CompTwoFile& d) {
+        ui::test::AnswerFileDialog("/home/service/参数/站1.orv");
+        ui::Button(d, kCompareBrowseButtons[0]).Click();
+    });
+    CompFileDef fileDefaults(&Owner(), kCompareFileDefaultsDialogId, ResModule());
+    Shoot<CompFileDef>(fileDefaults, "dialog49.png", [](CompFileDef& d) {
+        ui::test::AnswerFileDialog("/home/service/b.orv");
+        ui::Button(d, kCompareBrowseButtons[1]).Click();
+    });
+    StationDesc descriptions(&Owner(), kStationDescDialogId, ResModule());
+    Shoot(descriptions, "dialog44.png");
 }
 
 }  // namespace
