@@ -28,6 +28,9 @@ inline std::string Utf8(int stringId) {
     return s ? s : "";
 }
 
+// The text control `id` of a dialog or tool window shows.
+inline std::string TextOf(ui::Window& w, int id) { return ui::Control(w, id).GetText(); }
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +63,6 @@ protected:
         e.SetText("");
         e.Type(text);
     }
-    static std::string TextOf(ui::Dialog& d, int id) { return ui::Control(d, id).GetText(); }
 
 private:
     ui::Window owner_;

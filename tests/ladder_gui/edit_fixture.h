@@ -1,6 +1,6 @@
 // edit_fixture.h - what the editing suites share: the editor of a new ladder
 // document driven by keys and the mouse, program lines written and read as
-// text, and the texts of the resource strings.
+// text, the texts of the resource strings and the rows of the parameter list.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/modules.h"
+#include "tests/ladder_gui/coil_fixture.h"
 #include "tests/ladder_gui/editor_fixture.h"
 #include "ui/controls.h"
 #include "ui/cp936.h"
@@ -100,10 +101,13 @@ protected:
     }
 };
 
-// Resource string `id` in UTF-8, as message boxes are recorded.
-inline std::string Utf8(int id) {
-    const char* s = ResModule().Utf8String(id);
-    return s ? s : "";
+using laddertest::Utf8;  // resource strings as message boxes are recorded
+
+// The list row of parameter `code`, -1 when the list has none.
+inline int ListRowOf(int code) {
+    for (int n = 0; n < Params.SelectedParamCount; ++n)
+        if (SlotCode(Params.ParameterList[n]) == code) return n;
+    return -1;
 }
 
 }  // namespace editortest

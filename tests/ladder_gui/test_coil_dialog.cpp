@@ -20,6 +20,7 @@ using laddertest::DialogTest;
 using laddertest::ExpectTidy;
 using laddertest::Gbk;
 using laddertest::PlaceCoil;
+using laddertest::TextOf;
 using laddertest::Utf8;
 
 // ---- the read rule and the display forms -------------------------------------

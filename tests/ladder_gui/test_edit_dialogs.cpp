@@ -14,6 +14,7 @@ namespace {
 
 using laddertest::DialogTest;
 using laddertest::Gbk;
+using laddertest::TextOf;
 using laddertest::Utf8;
 
 // ---- the contact dialog ------------------------------------------------------------
@@ -25,7 +26,6 @@ protected:
         return Run<ContactEdit>(*dialog_, act);
     }
     ContactEdit& Dialog() { return *dialog_; }
-    static std::string Text(ui::Dialog& d, int id) { return ui::Control(d, id).GetText(); }
 
 private:
     std::unique_ptr<ContactEdit> dialog_;
@@ -33,16 +33,16 @@ private:
 
 TEST_F(ContactDialog, ShowsTheKindNumberAndRange) {
     Open(kKindM, 12, false, [](ContactEdit& d) {
-        EXPECT_EQ(Text(d, kContactNumber), "C");
+        EXPECT_EQ(TextOf(d, kContactNumber), "C");
         EXPECT_EQ(ui::ComboBox(d, kContactNumber).GetSelIndex(), 11);
         EXPECT_EQ(ui::ComboBox(d, kContactNumber).GetCount(), 15);
-        EXPECT_EQ(Text(d, kContactRange), "(1~9,A,B,C,D,E,F)");
-        EXPECT_EQ(Text(d, kContactLetter), "M");
+        EXPECT_EQ(TextOf(d, kContactRange), "(1~9,A,B,C,D,E,F)");
+        EXPECT_EQ(TextOf(d, kContactLetter), "M");
         EXPECT_EQ(ui::TabControl(d, kContactTabs).GetCount(), 11);
         // Another kind starts at number 1.
         ui::TabControl(d, kContactTabs).Choose(kKindT);
-        EXPECT_EQ(Text(d, kContactNumber), "1");
-        EXPECT_EQ(Text(d, kContactRange), "(1~8)");
+        EXPECT_EQ(TextOf(d, kContactNumber), "1");
+        EXPECT_EQ(TextOf(d, kContactRange), "(1~8)");
         EXPECT_EQ(ui::ComboBox(d, kContactNumber).GetCount(), 8);
         d.PressButton(ui::IDOK);
     });
@@ -63,8 +63,8 @@ TEST_F(ContactDialog, KindsWithoutANumber) {
             EXPECT_EQ(ui::RadioButton(d, kContactOpen).IsEnabled(), c.radios) << c.tab;
             EXPECT_EQ(ui::RadioButton(d, kContactClosed).GetCheck(), 1) << c.tab;  // kept across kinds
             EXPECT_FALSE(ui::ComboBox(d, kContactNumber).IsEnabled()) << c.tab;
-            EXPECT_EQ(Text(d, kContactNumber), "") << c.tab;
-            EXPECT_EQ(Text(d, kContactRange), "") << c.tab;
+            EXPECT_EQ(TextOf(d, kContactNumber), "") << c.tab;
+            EXPECT_EQ(TextOf(d, kContactRange), "") << c.tab;
             d.PressButton(ui::IDOK);
         });
         EXPECT_EQ(result, ui::IDOK);
@@ -175,7 +175,6 @@ protected:
         return Run<SymbolList>(d, act);
     }
     static void Kind(ui::Dialog& d, int kind) { ui::RadioButton(d, kSymbolKindRadio + kind).Click(); }
-    static std::string Text(ui::Dialog& d, int id) { return ui::Control(d, id).GetText(); }
 };
 
 TEST_F(SymbolListTest, ShowsOneKindAtATime) {
@@ -183,17 +182,17 @@ TEST_F(SymbolListTest, ShowsOneKindAtATime) {
     Open([](SymbolList& d) {
         EXPECT_EQ(ui::RadioButton(d, kSymbolKindRadio).GetCheck(), 1);
         EXPECT_EQ(ui::RadioButton(d, kShowBothRadio).GetCheck(), 1);
-        EXPECT_EQ(Text(d, kSymbolNames[6]), "I7");
-        EXPECT_EQ(Text(d, kSymbolNames[7]), "");
+        EXPECT_EQ(TextOf(d, kSymbolNames[6]), "I7");
+        EXPECT_EQ(TextOf(d, kSymbolNames[7]), "");
         Kind(d, 1);  // Q
-        EXPECT_EQ(Text(d, kSymbolNames[0]), "Q1");
+        EXPECT_EQ(TextOf(d, kSymbolNames[0]), "Q1");
         EXPECT_EQ(ui::Edit(d, kSymbolEdits[1]).GetText(), "pump");
         for (int i = 2; i < kSymbolRows; ++i) {
             EXPECT_FALSE(ui::Edit(d, kSymbolEdits[i]).IsEnabled()) << i;
-            EXPECT_EQ(Text(d, kSymbolNames[i]), "") << i;
+            EXPECT_EQ(TextOf(d, kSymbolNames[i]), "") << i;
         }
         Kind(d, 2);  // M
-        EXPECT_EQ(Text(d, kSymbolNames[14]), "MF");
+        EXPECT_EQ(TextOf(d, kSymbolNames[14]), "MF");
         EXPECT_TRUE(ui::Edit(d, kSymbolEdits[14]).IsEnabled());
         d.PressButton(ui::IDCANCEL);
     });

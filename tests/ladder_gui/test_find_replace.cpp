@@ -31,7 +31,7 @@ protected:
         ui::Edit(d, kFindToken).SetText(find);
         ui::Edit(d, kFindLabel).SetText(replace);
     }
-    // Answers the next boxes in order; returns what they said.
+    // Answers the next message boxes with `buttons`, in order.
     static void Answers(std::initializer_list<int> buttons) {
         for (int b : buttons) ui::test::AnswerMessageBox(b);
     }

@@ -323,14 +323,14 @@ protected:
     }
     // Puts the cursor on the list row of parameter `code`.
     static int CursorOn(int code) {
-        for (int n = 0; n < Params.SelectedParamCount; ++n)
-            if (SlotCode(Params.ParameterList[n]) == code) {
-                EditorView.ParamScroll = n * EditorFrame.ParamRowsPerPage;
-                EditorView.ParamCursorRow = 0;
-                return n;
-            }
-        ADD_FAILURE() << code;
-        return 0;
+        const int n = ListRowOf(code);
+        if (n < 0) {
+            ADD_FAILURE() << code;
+            return 0;
+        }
+        EditorView.ParamScroll = n * EditorFrame.ParamRowsPerPage;
+        EditorView.ParamCursorRow = 0;
+        return n;
     }
     void Space() {
         ui::test::KeyPress(Client(), ui::VK_SPACE);

@@ -202,15 +202,10 @@ protected:
         Make(false);
     }
     static ui::Point Value(int pageRow) { return {690, 35 + 25 * pageRow + 12}; }
-    static int RowOf(int code) {
-        for (int n = 0; n < Params.SelectedParamCount; ++n)
-            if (SlotCode(Params.ParameterList[n]) == code) return n;
-        return -1;
-    }
 };
 
 TEST_F(ParamMouseTest, ReadOnlyValuesShowTheirCursorAndTakeNoClick) {
-    const int n = RowOf(1300);
+    const int n = ListRowOf(1300);
     ASSERT_GT(n, 2);
     EditorView.ParamScroll = (n - 2) * EditorFrame.ParamRowsPerPage;  // 13-00 on page row 2
     ui::test::MouseMove(Editor(), Value(2));

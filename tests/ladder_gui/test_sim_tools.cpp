@@ -13,6 +13,7 @@ namespace {
 
 using editortest::EditorTest;
 using laddertest::ExpectTidy;
+using laddertest::TextOf;
 
 class SimTools : public EditorTest {
 protected:
@@ -26,7 +27,6 @@ protected:
         return *typed;
     }
     static bool Checked(ui::Window& d, int id) { return ui::CheckBox(d, id).GetCheck() == ui::BF_CHECKED; }
-    static std::string Text(ui::Window& d, int id) { return ui::Control(d, id).GetText(); }
     static void Press(ui::Dialog& d, int id, int times = 1) {
         for (int i = 0; i < times; ++i) d.PressButton(id);
     }
@@ -111,19 +111,19 @@ TEST_F(SimTools, AnalogV1RisesToItsLimit) {
     Make();
     auto& tool = Open<SimAnaInDialog>(EditorCmdShowAnalogTool, ToolSlot::Analog);
     EXPECT_FALSE(ui::Control(tool, kAnaFormCombo).IsEnabled());
-    EXPECT_EQ(Text(tool, kAnaCaretLine), "^     ");
+    EXPECT_EQ(TextOf(tool, kAnaCaretLine), "^     ");
     Press(tool, kAnaIncrement, 6);
     EXPECT_EQ(Simulation.AnalogRawValues[1], 60000);
     Press(tool, kAnaIncrement);
     EXPECT_EQ(Simulation.AnalogRawValues[1], 65000);
     Press(tool, kAnaDecrement);
     EXPECT_EQ(Simulation.AnalogRawValues[1], 55000);
-    EXPECT_EQ(Text(tool, kAnaValueEdit), "550.00");
-    EXPECT_EQ(Text(tool, kAnaUnitText), "Hz");
+    EXPECT_EQ(TextOf(tool, kAnaValueEdit), "550.00");
+    EXPECT_EQ(TextOf(tool, kAnaUnitText), "Hz");
     // A control block's frequency command shows at the next refresh.
     Simulation.AnalogRawValues[1] = 1234;
     tool.Refresh();
-    EXPECT_EQ(Text(tool, kAnaValueEdit), "012.34");
+    EXPECT_EQ(TextOf(tool, kAnaValueEdit), "012.34");
 }
 
 TEST_F(SimTools, AnalogInputsStayConsistentThroughTheRawValue) {
@@ -137,8 +137,8 @@ TEST_F(SimTools, AnalogInputsStayConsistentThroughTheRawValue) {
     Press(tool, kAnaNextDigit);
     Press(tool, kAnaIncrement, 3);
     EXPECT_EQ(Simulation.AnalogScaledValues[3][kFormVolts], 1000);
-    EXPECT_EQ(Text(tool, kAnaValueEdit), "010.0 ");
-    EXPECT_EQ(Text(tool, kAnaUnitText), "V");
+    EXPECT_EQ(TextOf(tool, kAnaValueEdit), "010.0 ");
+    EXPECT_EQ(TextOf(tool, kAnaUnitText), "V");
     EXPECT_EQ(Simulation.AnalogRawValues[3], 10000);
     EXPECT_EQ(Simulation.AnalogScaledValues[3][kFormMilliamps], 2000);
     EXPECT_EQ(Simulation.AnalogScaledValues[3][kFormHertz], 65000);
@@ -148,25 +148,25 @@ TEST_F(SimTools, AnalogInputsStayConsistentThroughTheRawValue) {
     forms.Choose(1);
     Press(tool, kAnaDecrement);
     EXPECT_EQ(Simulation.AnalogScaledValues[4][kFormMilliamps], 4);
-    EXPECT_EQ(Text(tool, kAnaValueEdit), "000.0 ");
+    EXPECT_EQ(TextOf(tool, kAnaValueEdit), "000.0 ");
     EXPECT_EQ(Simulation.AnalogRawValues[4], 20);
 
     sources.Choose(4);  // V5 in hertz: 1.00 Hz is raw 15, which reads back as 0.97 Hz
     forms.Choose(2);
     Press(tool, kAnaNextDigit, 2);
     Press(tool, kAnaIncrement);
-    EXPECT_EQ(Text(tool, kAnaValueEdit), "001.00");
+    EXPECT_EQ(TextOf(tool, kAnaValueEdit), "001.00");
     EXPECT_EQ(Simulation.AnalogRawValues[5], 15);
     forms.Choose(0);
     forms.Choose(2);
-    EXPECT_EQ(Text(tool, kAnaValueEdit), "000.97");
+    EXPECT_EQ(TextOf(tool, kAnaValueEdit), "000.97");
 
     sources.Choose(5);  // V6: no forms
     EXPECT_FALSE(forms.IsEnabled());
-    EXPECT_EQ(Text(tool, kAnaUnitText), "A");
+    EXPECT_EQ(TextOf(tool, kAnaUnitText), "A");
     sources.Choose(3);  // V4 again, in the form chosen last
     EXPECT_TRUE(forms.IsEnabled());
-    EXPECT_EQ(Text(tool, kAnaUnitText), "Hz");
+    EXPECT_EQ(TextOf(tool, kAnaUnitText), "Hz");
     EXPECT_EQ(tool.Form(), kFormHertz);
 }
 
@@ -191,10 +191,10 @@ TEST_F(SimTools, AnalogCaretWrapsAfterTheLastShownDigit) {
         sources.Choose(c.source);
         ASSERT_EQ(tool.Caret(), 0);
         Press(tool, kAnaNextDigit, 3);
-        EXPECT_EQ(Text(tool, kAnaCaretLine), c.digit3);
+        EXPECT_EQ(TextOf(tool, kAnaCaretLine), c.digit3);
         Press(tool, kAnaNextDigit, c.reachable - 3);
         EXPECT_EQ(tool.Caret(), 0);
-        EXPECT_EQ(Text(tool, kAnaCaretLine), "^     ");
+        EXPECT_EQ(TextOf(tool, kAnaCaretLine), "^     ");
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(SimTools, EncoderCountStepsWithinItsRange) {
         EXPECT_EQ(Simulation.EncoderSimValue, c.count);
         char shown[16];
         std::snprintf(shown, sizeof shown, " %05d", c.count);
-        EXPECT_EQ(Text(tool, kEncValueEdit), shown);
+        EXPECT_EQ(TextOf(tool, kEncValueEdit), shown);
         Send(EditorCmdHideEncoderTool);
     }
 }
@@ -234,12 +234,12 @@ TEST_F(SimTools, EncoderSetHandsTheCountToEveryBlockEachPress) {
     EXPECT_EQ(Simulation.EncoderCounters[7], 0u);
     EXPECT_EQ(Simulation.EncoderSimValue, 100);
     Press(tool, kEncNextDigit);
-    EXPECT_EQ(Text(tool, kEncCaretLine), " ^     ");
+    EXPECT_EQ(TextOf(tool, kEncCaretLine), " ^     ");
     // Reopened: the count last set, the caret on the units digit.
     tool.PressButton(ui::IDCANCEL);
     auto& again = Open<SimEncInDialog>(EditorCmdShowEncoderTool, ToolSlot::Encoder);
     EXPECT_EQ(again.Caret(), 4);
-    EXPECT_EQ(Text(again, kEncValueEdit), " 00100");
+    EXPECT_EQ(TextOf(again, kEncValueEdit), " 00100");
 }
 
 // ---- how they look ------------------------------------------------------------------
