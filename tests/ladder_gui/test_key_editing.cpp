@@ -246,8 +246,10 @@ TEST_F(KeyTest, AChangedBlockWhileMonitoringIsForwardedToTheDrive) {
     ModeFlags.MonitorActive = 1;
     At(6, 2);
     ui::test::AnswerDialog(kCoilDialogId, [](ui::Dialog& d) {
+        ui::Edit accel(d, kCoilAccel);
+        accel.SetText("");
+        accel.Type("12.5");
         d.PressButton(ui::IDOK);
-        ChangedBlockKind = 3;  // as the dialog leaves it after a changed setting
     });
     Key(ui::VK_SPACE);
     ASSERT_TRUE(ui::test::WaitUntil([&] { return !Client().requests.empty(); }));
