@@ -45,8 +45,7 @@ TEST_F(PaintTest, AnEmptyProgramShowsTheGridTheRailsAndTheOpenBottomLine) {
     // Dotted grey grid lines between the columns and rows, nothing in the cells.
     EXPECT_TRUE(HasColour(page, {CellX(1), 40, CellX(1) + 1, 90}, RGB(200, 200, 200)));
     EXPECT_TRUE(HasColour(page, {CellX(2), RowY(1), CellX(3), RowY(1) + 1}, RGB(200, 200, 200)));
-    EXPECT_FALSE(Inked(page, {CellX(0) + 1, RowY(0) + 1, CellX(7) - 1, RowY(1)}) &&
-                 HasColour(page, {CellX(0) + 1, RowY(0) + 1, CellX(7) - 1, RowY(1)}, kBlue));
+    EXPECT_FALSE(HasColour(page, {CellX(0) + 1, RowY(0) + 1, CellX(7) - 1, RowY(1)}, kBlue));
     // Row numbers from 001 before each row.
     EXPECT_TRUE(Inked(page, {X + 4, 55, X + 28, 72}));
     // More rows follow: no thick black line under the page.

@@ -25,7 +25,6 @@ int Code(int group, int index) { return 100 * group + index; }
 struct Outcome {
     int result = 0;
     bool openAfterOk = false;
-    std::string shownAtStart;
 };
 
 // Opens the field for `code` preset to `preset`, types `typed` into the
@@ -35,7 +34,6 @@ Outcome Enter(INVPDialog& dialog, int32_t preset, const std::string& typed) {
     Outcome out;
     ui::test::AnswerDialog(kValueDialogId, [&](ui::Dialog& d) {
         ui::Edit edit(d, kValueEdit);
-        out.shownAtStart = edit.GetText();
         edit.SetText("");
         edit.Type(typed);
         d.PressButton(ui::IDOK);
