@@ -216,7 +216,7 @@ TEST_F(DriveDialogs, APasswordIsOneToFourDigitsMasked) {
                       ui::Control(d, ui::IDCANCEL).SetFocus();
                       d.PressButton(ui::IDOK);
                       ui::test::ProcessEvents();
-                      EXPECT_TRUE(d.IsWindow());
+                      EXPECT_TRUE(d.IsWindowVisible());
                       EXPECT_EQ(edit.GetText(), "");
                       EXPECT_TRUE(edit.HasFocus());
                       edit.Type("123456");
@@ -245,7 +245,7 @@ TEST_F(DriveDialogs, TheChangeDialogWantsTheDrivesPasswordAndANewOne) {
                   d.PressButton(ui::IDOK);
                   EXPECT_EQ(ui::test::MessageBoxesShown().size(), 1u);
                   EXPECT_EQ(old.GetText(), "41");
-                  EXPECT_TRUE(d.IsWindow());
+                  EXPECT_TRUE(d.IsWindowVisible());
                   // The right one and a new one of zeros: the new edit empties.
                   old.SetText("");
                   old.Type("42");
@@ -254,7 +254,7 @@ TEST_F(DriveDialogs, TheChangeDialogWantsTheDrivesPasswordAndANewOne) {
                   old.SetFocus();
                   d.PressButton(ui::IDOK);
                   ui::test::ProcessEvents();
-                  EXPECT_TRUE(d.IsWindow());
+                  EXPECT_TRUE(d.IsWindowVisible());
                   EXPECT_TRUE(next.HasFocus());
                   next.Type("9999");
                   d.PressButton(ui::IDOK);

@@ -31,10 +31,10 @@ TEST_F(CompareDialogs, FileAgainstFileNeedsBothFilesFromTheBrowseButtons) {
         ui::Edit(d, kCompareFileEdits[0]).SetText("/tmp/a.orv");
         ui::Edit(d, kCompareFileEdits[1]).SetText("/tmp/b.orv");
         d.PressButton(ui::IDOK);
-        openWithNone = d.IsWindow();
+        openWithNone = d.IsWindowVisible();
         Browse(d, 0, "/data/站1/a.orv");
         d.PressButton(ui::IDOK);
-        openWithOne = d.IsWindow();
+        openWithOne = d.IsWindowVisible();
         Browse(d, 1, "/b.orv");
         shown1 = ui::Edit(d, kCompareFileEdits[0]).GetText();
         shown2 = ui::Edit(d, kCompareFileEdits[1]).GetText();
@@ -67,7 +67,7 @@ TEST_F(CompareDialogs, FilesAgainstDefaultsTakeAnyFilesAModelAndAFrequency) {
     std::string firstModel, lastModel;
     const int result = Run<CompFileDef>(dialog, [&](CompFileDef& d) {
         d.PressButton(ui::IDOK);
-        openWithNone = d.IsWindow();
+        openWithNone = d.IsWindowVisible();
         ui::ComboBox list(d, kCompareModelCombo);
         models = list.GetCount();
         firstModel = list.GetString(0);
@@ -154,7 +154,7 @@ TEST_F(CompareDialogs, APathThatCannotBeTakenIsReportedAndNotChosen) {
         shown = ui::Edit(d, kCompareFileEdits[0]).GetText();
         Browse(d, 1, "/a/second.orv");
         d.PressButton(ui::IDOK);
-        openAfterOk = d.IsWindow();
+        openAfterOk = d.IsWindowVisible();
         d.PressButton(ui::IDCANCEL);
     });
     EXPECT_EQ(shown, "");

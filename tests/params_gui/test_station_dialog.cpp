@@ -78,7 +78,7 @@ TEST_F(StationDialog, WithoutACurrentStationOkWaitsForAChoice) {
         const int result = Run<CompINVDef>(dialog, [&](CompINVDef& d) {
             preselected = ui::ComboBox(d, kStationCombo).GetSelIndex();
             d.PressButton(ui::IDOK);
-            openAfterOk = d.IsWindow();
+            openAfterOk = d.IsWindowVisible();
             ui::ComboBox(d, kStationCombo).Choose(6);
             d.PressButton(ui::IDOK);
         });

@@ -37,7 +37,7 @@ Outcome Enter(INVPDialog& dialog, int32_t preset, const std::string& typed) {
         edit.SetText("");
         edit.Type(typed);
         d.PressButton(ui::IDOK);
-        out.openAfterOk = d.IsWindow();
+        out.openAfterOk = d.IsWindowVisible();
         if (out.openAfterOk) d.PressButton(ui::IDCANCEL);
     });
     out.result = dialog.Execute();
