@@ -24,9 +24,13 @@
 #include "doc/mode_flags.h"
 #include "doc/records.h"
 #include "doc/shell_state.h"
+#include "gui/modules.h"
 #include "tests/support/records_reset.h"
 #include "tests/support/scratch_dir.h"
+#include "ui/cp936.h"
+#include "ui/menu.h"
 #include "ui/messaging.h"
+#include "ui/module.h"
 #include "ui/test_seam.h"
 #include "ui/window.h"
 
@@ -116,6 +120,10 @@ protected:
         ASSERT_TRUE(child.Create());
         WindowHandles.ActiveChildHwnd = child.GetHandle();
     }
+    // String `id` of the resource library in UTF-8, as the boxes show it.
+    static std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
+    // A box of text `text` and caption `caption`, as DocumentTest::BoxTexts lists it.
+    static std::string Box(int text, int caption) { return Str(text) + " | " + Str(caption); }
     ScratchDir scratch_;
     std::string dir_;  // the scratch folder, also the current directory
     std::filesystem::path old_;
@@ -135,6 +143,16 @@ protected:
     }
     MyFrame& Frame() const { return *app_->Frame(); }
     MyEditClient& Client() const { return Frame().Client(); }
+    // The File pop-up's ids from the first recent item (or the Exit item) on.
+    static std::vector<int> FileMenuTail() {
+        std::vector<int> ids;
+        ui::Menu* file = SubMenuHandles[0];
+        for (int pos = 0; pos < file->GetItemCount(); ++pos) {
+            const int id = file->GetItemId(pos);
+            if (!ids.empty() || (id >= 890 && id <= 894) || id == 108) ids.push_back(id);
+        }
+        return ids;
+    }
     // The application Start makes: the program's own unless a fixture says.
     virtual std::unique_ptr<MyApp> MakeApp() { return std::make_unique<MyApp>(); }
     std::unique_ptr<MyApp> app_;

@@ -8,21 +8,15 @@
 #include <vector>
 
 #include "document_fixture.h"
-#include "gui/modules.h"
 #include "params/gui/compare_dialogs.h"
 #include "params/gui/station_desc_dialog.h"
 #include "ui/controls.h"
-#include "ui/cp936.h"
-#include "ui/module.h"
 
 namespace {
 
 using shelltest::DocumentTest;
 
 const std::string kFixtures = CVORVEN_FIXTURE_DIR;
-
-std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
-std::string Box(int text, int caption) { return Str(text) + " | " + Str(caption); }
 
 // The next dialog 48 or 49 chooses `files` (paths, "" leaves a file
 // unchosen) and presses OK; `more` runs before OK.

@@ -12,7 +12,6 @@
 #include "gui/modules.h"
 #include "shell/type_dialog.h"
 #include "ui/controls.h"
-#include "ui/cp936.h"
 #include "ui/module.h"
 #include "ui/timer.h"
 
@@ -21,10 +20,6 @@ namespace {
 using shelltest::DocumentTest;
 
 const std::string kFixtures = CVORVEN_FIXTURE_DIR;
-
-// The message boxes' texts as the library holds them, in UTF-8.
-std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
-std::string Box(int text, int caption) { return Str(text) + " | " + Str(caption); }
 
 bool Contains(const std::vector<unsigned>& codes, unsigned code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();

@@ -22,12 +22,10 @@
 #include "comm/gui/write_dialog.h"
 #include "comm/register_map.h"
 #include "document_fixture.h"
-#include "gui/modules.h"
 #include "params/gui/station_dialog.h"
 #include "tests/support/emulator_fixture.h"
 #include "ui/controls.h"
 #include "ui/cp936.h"
-#include "ui/module.h"
 
 namespace {
 
@@ -37,7 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 // UTF-8 as std::string.
 std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
 std::string Shown(ui::TextGadget* g) { return g ? ui::Cp936ToUtf8(g->GetText()) : std::string(); }
 int ParamRegisterOf(int code) { return *ParamRegister(code); }
 
@@ -221,7 +218,7 @@ protected:
         if (c.dialog) {
             EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), c.dialog), dialogs.end());
         } else {
-            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Str(3004) + " | " + Str(3001)}));
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Box(3004, 3001)}));
         }
     }
     void AnswerReport(const FaultCase& c) {
@@ -413,7 +410,7 @@ TEST_F(DriveCommands, ChangingAPasswordTakesTheOldOneAndAConfirmation) {
     StartDrives();
     ConnectedTo(1);
     Drives().SetRegister(1, reg::kPassword, 1234);
-    const std::string wrong = Str(3009) + " | " + Str(1011);
+    const std::string wrong = Box(3009, 1011);
     struct Case {
         const char* old;
         const char* next;
@@ -466,7 +463,7 @@ TEST_F(DriveCommands, ClearingThePassword) {
     ui::test::AnswerMessageBox(ui::IDOK);
     Run(CM_PASSWORDCLEAR);
     EXPECT_EQ(Drives().Register(1, reg::kPassword), 1234);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Str(3009) + " | " + Str(1011)}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Box(3009, 1011)}));
 
     Forget();
     AnswerStationChoice(1);
@@ -597,7 +594,7 @@ TEST_F(DriveCommands, AParameterReadIntoALadderDocumentRenamesAndSwitchesTheView
     EXPECT_EQ(Connection.ReadAborted, 0);
     EXPECT_EQ(DocumentState.DocIsLadder, 0);
     EXPECT_STREQ(DocumentState.DocFileName, "None.orv");
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Str(1052) + " | " + Str(1003)}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Box(1052, 1003)}));
     EXPECT_EQ(Params.ParameterTable[3][11].Value, 50);
     EXPECT_EQ(Params.ParameterTable[1][2].Value, 1234);
     // The list is reset before the values arrive, then the read is done.
@@ -755,7 +752,7 @@ TEST_F(DriveCommands, AParameterWriteToSeveralStationsAsksAtEachAbsentOne) {
         EXPECT_EQ(Drives().Register(s, ParamRegisterOf(311)), 50) << s;
         EXPECT_EQ(Drives().Register(s, ParamRegisterOf(102)), 4321) << s;
     }
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Str(1053) + " | " + Str(1003)}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Box(1053, 1003)}));
     EXPECT_EQ(SentTo(2), 3);  // the model read's tries
     EXPECT_EQ(FramesSeen(Drives(), 1, "03") - 3, 1);  // no version read: the model only
     EXPECT_TRUE(DocumentCopy::Take() == before);
@@ -776,7 +773,7 @@ TEST_F(DriveCommands, AWrongModelStopsAParameterWriteBeforeAnyParameter) {
     AnswerStations(kWriteDialogId, kWriteStationText, "1");
     ui::test::AnswerMessageBox(ui::IDOK);
     Run(CM_WRITE);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Str(3010) + " | " + Str(3001)}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Box(3010, 3001)}));
     EXPECT_EQ(FramesSeen(Drives(), 1, "10"), 0);
     // Two: the question after each, Continue goes to the next.
     Forget();

@@ -10,7 +10,6 @@
 
 #include "comm/register_map.h"
 #include "doc/channels.h"
-#include "gui/modules.h"
 #include "params/catalogue.h"
 #include "params/defaults.h"
 #include "params/gui/station_dialog.h"
@@ -22,7 +21,6 @@
 #include "text/gbk.h"
 #include "ui/dialog.h"
 #include "ui/frame.h"
-#include "ui/module.h"
 
 namespace {
 
@@ -238,7 +236,7 @@ TEST_F(DriveCompares, ALadderWithACoilUsedTwiceStaysALadder) {
     ChooseStation(1);
     Compare();
     ASSERT_EQ(ui::test::MessageBoxesShown().size(), 1u);
-    EXPECT_EQ(ui::test::MessageBoxesShown()[0].text.rfind(ui::Cp936ToUtf8(ResModule().LoadString(5003)), 0), 0u);
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].text.rfind(Str(5003), 0), 0u);
     EXPECT_EQ(DocumentState.DocIsLadder, 1);
     EXPECT_EQ(DocumentState.DocIsCompare, 0);
     EXPECT_EQ(LineCell(1, 10), 'T');

@@ -11,10 +11,7 @@
 
 #include "doc/recent_files.h"
 #include "document_fixture.h"
-#include "gui/modules.h"
-#include "ui/cp936.h"
 #include "ui/menu.h"
-#include "ui/module.h"
 #include "ui/native.h"
 
 namespace {
@@ -32,16 +29,6 @@ protected:
         ui::test::AnswerFileDialog(dir + "/" + name);
         Run(CM_FILESAVEAS);
         ASSERT_EQ(DocumentState.SaveDone, 1) << dir << "/" << name;
-    }
-    // The ids of the File menu from the first recent item to Exit.
-    static std::vector<int> FileMenuTail() {
-        std::vector<int> ids;
-        ui::Menu* file = SubMenuHandles[0];
-        for (int pos = 0; pos < file->GetItemCount(); ++pos) {
-            const int id = file->GetItemId(pos);
-            if (!ids.empty() || (id >= 890 && id <= 894) || id == 108) ids.push_back(id);
-        }
-        return ids;
     }
     static std::string Item(int id) { return SubMenuHandles[0]->GetItemText(id); }
 };
@@ -90,8 +77,7 @@ TEST_F(Recent, AnItemLoadsTheEntryItShowsAndAsksFirst) {
     DocumentState.DocModified = 1;
     ui::test::AnswerMessageBox(ui::IDNO);
     Run(891);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{ui::Cp936ToUtf8(ResModule().LoadString(1004)) + " | " +
-                                                   ui::Cp936ToUtf8(ResModule().LoadString(1005))});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{Box(1004, 1005)});
     EXPECT_STREQ(DocumentState.DocFileName, "param.orv");
     EXPECT_EQ(DocumentState.DocDirectory, kFixtures);
     EXPECT_EQ(DocumentState.DocIsLadder, 0);
@@ -107,7 +93,7 @@ TEST_F(Recent, AnEntryWhoseFileIsGoneLeavesTheDocument) {
     ui::test::AnswerMessageBox(ui::IDOK);
     Run(890);
     ASSERT_EQ(ui::test::MessageBoxesShown().size(), 1u);
-    EXPECT_EQ(ui::test::MessageBoxesShown()[0].text, ui::Cp936ToUtf8(ResModule().LoadString(1010)));
+    EXPECT_EQ(ui::test::MessageBoxesShown()[0].text, Str(1010));
     EXPECT_STREQ(DocumentState.DocFileName, "None.plc");
     EXPECT_EQ(Item(890), "&1. " + dir_ + "/gone.plc");
 }

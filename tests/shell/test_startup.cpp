@@ -19,17 +19,6 @@ using shelltest::FrameTest;
 
 std::string Gbk(const char8_t* utf8) { return ui::Utf8ToCp936(reinterpret_cast<const char*>(utf8)); }
 
-// The File pop-up's ids from the first recent item (or the Exit item) on.
-std::vector<int> FileMenuTail() {
-    ui::Menu* file = SubMenuHandles[0];
-    std::vector<int> ids;
-    for (int pos = 0; pos < file->GetItemCount(); ++pos) {
-        const int id = file->GetItemId(pos);
-        if (!ids.empty() || id == 890 || id == 108) ids.push_back(id);
-    }
-    return ids;
-}
-
 TEST_F(FrameTest, FileMenuListsTheRecentNamesBeforeExit) {
     PutSetting("lastfile.dir", "/srv/a\r\n/srv/b\r\n/srv/c\r\n\r\n");
     PutSetting("lastfile.cpu", "pump.plc\r\n\r\nfan.orv\r\n\r\n");

@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
-#include "gui/modules.h"
 #include "shell/type_dialog.h"
 #include "ui/controls.h"
-#include "ui/cp936.h"
 #include "ui/menu.h"
-#include "ui/module.h"
 
 namespace {
 
 using shelltest::DocumentTest;
-
-std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
 
 class Views : public DocumentTest {};
 
