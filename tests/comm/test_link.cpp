@@ -127,10 +127,12 @@ TEST_F(Link_, ALateReplyIsNeverTheNextRequestsReply) {
     EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 77);
 }
 
-// The function codes of the requests the drive received, in order.
-std::string Functions(emu::DriveEmulator& e) {
+// The function codes of the requests the drive received from request `from`
+// on, in order.
+std::string Functions(emu::DriveEmulator& e, std::size_t from = 0) {
+    const std::vector<std::string> seen = e.Requests();
     std::string f;
-    for (const std::string& r : e.Requests()) f += r.substr(3, 2) + " ";
+    for (std::size_t i = from; i < seen.size(); ++i) f += seen[i].substr(3, 2) + " ";
     return f;
 }
 
@@ -193,10 +195,7 @@ TEST_F(Link_, TheLoopBacksOwnAnswerIsTheOutcome) {
         // Still out of step: the next request has a loop-back of its own.
         EXPECT_EQ(pg.ReadModelCode(), LinkOutcome::Good);
         EXPECT_EQ(ReplyWord(Link.RxBuffer, 0), 1205);
-        const std::vector<std::string> seen = emulator->Requests();
-        std::string functions;
-        for (std::size_t i = before; i < seen.size(); ++i) functions += seen[i].substr(3, 2) + " ";
-        EXPECT_EQ(functions, "08 08 03 ");
+        EXPECT_EQ(Functions(*emulator, before), "08 08 03 ");
     }
 }
 
@@ -343,15 +342,14 @@ TEST(PortOpen, AFileThatIsNoTerminalIsRefused) {
 // Three connects in a row to a line that stays up, as a user without root
 // (whom the exclusive-use flag binds); 0, or the number of the step that failed.
 int ConnectThreeTimes() {
-    emu::DriveEmulator drive({});
+    DrivesOnCom1 drive({});
     std::string error;
     if (!drive.Start(error)) return 10;
-    setenv("CVORVEN_COM1", drive.Path().c_str(), 1);
     CommPg pg;
     for (int round = 1; round <= 3; ++round) {
         if (!pg.Open(Connection.PortSettings).ok) return round;
         // While it is open nobody else gets the line.
-        const int other = open(drive.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        const int other = open(drive->Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         if (other >= 0) {
             close(other);
             return 20 + round;
@@ -359,7 +357,6 @@ int ConnectThreeTimes() {
         if (pg.ReadVersion() != LinkOutcome::Good) return 30 + round;
         pg.Close();
     }
-    drive.Stop();
     return 0;
 }
 

@@ -75,10 +75,6 @@ TEST(VersionText, ShowsTheVersionWordAsDigitsWithAPoint) {
 
 class Transfers : public EmulatedLine {
 protected:
-    void SetUp() override {
-        ResetDocumentRecords();
-        ResetFunctionBlocks();
-    }
     TransferHooks hooks;
     std::vector<ProgressLine> lines;
     std::vector<std::pair<int, int>> opened;  // text and steps

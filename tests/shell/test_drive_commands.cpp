@@ -180,14 +180,7 @@ protected:
         const std::vector<std::string> all = Drives().Requests();
         return {all.begin() + std::ptrdiff_t(sent_), all.end()};
     }
-    int SentTo(int station) {
-        char prefix[4];
-        std::snprintf(prefix, sizeof prefix, ":%02X", station);
-        int n = 0;
-        for (const std::string& f : Sent())
-            if (f.rfind(prefix, 0) == 0) ++n;
-        return n;
-    }
+    int SentTo(int station) { return FramesFor(Sent(), station); }
     // Forgets the frames and dialogs so far. A failure before may have left
     // the link to get back in step: a loop-back does that first, so that
     // every case counts its own frames alone.

@@ -14,7 +14,7 @@
 #include "params/defaults.h"
 #include "params/gui/station_dialog.h"
 #include "shell_fixture.h"
-#include "tools/drive-emulator/emulator.h"
+#include "tests/support/emulator_fixture.h"
 #include "ui/controls.h"
 #include "ui/cp936.h"
 #include "shell/frame.h"
@@ -33,8 +33,7 @@ class DriveCompares : public shelltest::FrameTest {
 protected:
     void TearDown() override {
         if (app_) Client().Pg().Close();
-        if (emulator_) emulator_->Stop();
-        unsetenv("CVORVEN_COM1");
+        drives_.reset();
         FrameTest::TearDown();
     }
     // The frame, a document of the kind asked for, and the drives of
@@ -46,10 +45,9 @@ protected:
         // The editor becomes the active child once the frame is on the screen.
         Frame().Show();
         ASSERT_TRUE(ui::test::WaitUntil([] { return WindowHandles.ActiveChildHwnd != 0; }, 2000));
-        emulator_ = std::make_unique<emu::DriveEmulator>(std::move(options));
+        drives_ = std::make_unique<DrivesOnCom1>(std::move(options));
         std::string error;
-        ASSERT_TRUE(emulator_->Start(error)) << error;
-        setenv("CVORVEN_COM1", emulator_->Path().c_str(), 1);
+        ASSERT_TRUE(drives_->Start(error)) << error;
         ASSERT_TRUE(Client().Pg().Open(Connection.PortSettings).ok);
         Connection.Connected = 1;
     }
@@ -58,8 +56,8 @@ protected:
     void DriveAtDefaults(int station) {
         for (int position = 0; position < kParamCount; ++position) {
             const int code = CodeAtPosition(position);
-            emulator_->SetRegister(station, *ParamRegister(code),
-                                   static_cast<uint16_t>(DefaultOf(position, kDriveModel, true).value));
+            Drive().SetRegister(station, *ParamRegister(code),
+                                static_cast<uint16_t>(DefaultOf(position, kDriveModel, true).value));
         }
     }
     // The next comparison dialog chooses `station` and 50 Hz and presses OK.
@@ -78,7 +76,8 @@ protected:
         return codes;
     }
     static std::string FieldText(ui::TextGadget* gadget) { return gadget ? ui::Cp936ToUtf8(gadget->GetText()) : ""; }
-    std::unique_ptr<emu::DriveEmulator> emulator_;
+    emu::DriveEmulator& Drive() { return **drives_; }
+    std::unique_ptr<DrivesOnCom1> drives_;
 };
 
 TEST_F(DriveCompares, ADriveAtItsDefaultsListsNothingAndOneChangeIsFlagged) {
@@ -105,7 +104,7 @@ TEST_F(DriveCompares, ADriveAtItsDefaultsListsNothingAndOneChangeIsFlagged) {
 
     // One value off its default, read again over the comparison.
     const int32_t changed = DefaultOf(CataloguePosition(kCode302), kDriveModel, true).value + 5;
-    emulator_->SetRegister(1, *ParamRegister(kCode302), static_cast<uint16_t>(changed));
+    Drive().SetRegister(1, *ParamRegister(kCode302), static_cast<uint16_t>(changed));
     ui::test::AnswerMessageBox(ui::IDNO);  // the first comparison is not saved
     ChooseStation(1);
     Compare();
@@ -143,7 +142,7 @@ TEST_F(DriveCompares, ADriveThatDoesNotAnswerLeavesThePreviousDocument) {
         if (!ladder) {
             // A comparison made before, of one differing value.
             DriveAtDefaults(1);
-            emulator_->SetRegister(1, *ParamRegister(kCode302), 7);
+            Drive().SetRegister(1, *ParamRegister(kCode302), 7);
             ChooseStation(1);
             Compare();
             ASSERT_EQ(FlaggedCodes(), std::vector<int>{kCode302});
@@ -154,7 +153,7 @@ TEST_F(DriveCompares, ADriveThatDoesNotAnswerLeavesThePreviousDocument) {
         const int count = Params.SelectedParamCount;
         const int kind = Comparison.CompareKind;
         const int32_t value302 = Params.ParameterTable[3][2].Value;
-        emulator_->AddFault({emu::Fault::NoReply});
+        Drive().AddFault({emu::Fault::NoReply});
         ChooseStation(1);
         Compare();
         const std::vector<int>& shown = ui::test::DialogsShown();
@@ -167,7 +166,7 @@ TEST_F(DriveCompares, ADriveThatDoesNotAnswerLeavesThePreviousDocument) {
         EXPECT_EQ(Params.ParameterTable[3][2].Value, value302);
         EXPECT_EQ(DocumentState.DocModified, 0);
         Client().Pg().Close();
-        emulator_->Stop();
+        drives_.reset();
         app_.reset();
     }
 }
@@ -210,14 +209,14 @@ TEST_F(DriveCompares, StoppingBeforeTheReadSendsNothing) {
         Compare();
         EXPECT_EQ(ui::test::MessageBoxesShown().size(), c.answer ? 1u : 0u);
         EXPECT_EQ(DocumentState.DocIsCompare, c.goesOn);
-        EXPECT_EQ(emulator_->Requests().empty(), !c.goesOn);
+        EXPECT_EQ(Drive().Requests().empty(), !c.goesOn);
         if (!c.goesOn) {
             EXPECT_EQ(Params.ParameterTable[3][2].Value, 123);
             EXPECT_EQ(DocumentState.FiftyHz, fiftyHz);
             EXPECT_EQ(DocumentState.DocModified, c.answer != 0);
         }
         Client().Pg().Close();
-        emulator_->Stop();
+        drives_.reset();
         app_.reset();
     }
 }

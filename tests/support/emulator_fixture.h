@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comm/comm_pg.h"
 #include "doc/mode_flags.h"
@@ -38,15 +39,20 @@ private:
     emu::DriveEmulator drives_;
 };
 
-// The frames the drives received for `station` ("03", "08", "10"... as
+// The frames among `frames` for `station` ("03", "08", "10"... as
 // `function`; nullptr: every function).
-inline int FramesSeen(emu::DriveEmulator& e, int station, const char* function = nullptr) {
+inline int FramesFor(const std::vector<std::string>& frames, int station, const char* function = nullptr) {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, ":%02X%s", station, function ? function : "");
     int n = 0;
-    for (const std::string& r : e.Requests())
+    for (const std::string& r : frames)
         if (r.rfind(prefix, 0) == 0) ++n;
     return n;
+}
+
+// The frames the drives received for `station`, as FramesFor counts them.
+inline int FramesSeen(emu::DriveEmulator& e, int station, const char* function = nullptr) {
+    return FramesFor(e.Requests(), station, function);
 }
 
 class EmulatedLine : public ::testing::Test {
