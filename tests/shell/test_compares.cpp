@@ -88,6 +88,7 @@ TEST_F(Compares, CancelChangesNothing) {
     std::strcpy(Comparison.CompareSetNames[0], "earlier.orv");
     for (int command : {CM_COMPAREFILES, CM_COMPAREFILEDEFAULT}) {
         SCOPED_TRACE(command);
+        ui::test::Reset();
         const int dialogId = command == CM_COMPAREFILES ? kCompareTwoFilesDialogId : kCompareFileDefaultsDialogId;
         ui::test::AnswerDialog(dialogId, [](ui::Dialog& d) {
             ui::test::AnswerFileDialog(kFixtures + "/param.orv");
@@ -95,6 +96,7 @@ TEST_F(Compares, CancelChangesNothing) {
             d.PressButton(ui::IDCANCEL);
         });
         Run(command);
+        EXPECT_EQ(ui::test::DialogsShown(), std::vector<int>{dialogId});
         EXPECT_STREQ(Comparison.CompareSetNames[0], "earlier.orv");
         EXPECT_EQ(Comparison.CompareKind, 0);
         EXPECT_EQ(DocumentState.DocIsCompare, 0);
