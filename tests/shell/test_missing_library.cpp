@@ -11,14 +11,31 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/support/scratch_dir.h"
 #include "tests/support/x_server.h"
 
 namespace {
+
+// The output of the shell command `command`; `status` gets its status as
+// pclose gives it (-1 when it did not start).
+std::string Output(const std::string& command, int& status) {
+    std::string out;
+    status = -1;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    std::array<char, 512> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    status = pclose(p);
+    return out;
+}
+
+// How the program's one line on stderr starts when it runs from `dir`; the
+// reason follows.
+std::string LineStart(const std::filesystem::path& dir) {
+    return "cvorven: cannot load the resource library " + (dir / "liborvres.so").string() + ": ";
+}
 
 TEST(MissingLibrary, ProgramSaysWhichFileAndStops) {
     namespace fs = std::filesystem;
@@ -27,35 +44,26 @@ TEST(MissingLibrary, ProgramSaysWhichFileAndStops) {
     fs::copy_file(CVORVEN_PROGRAM, dir / "cvorven");
     // No display at all: a window would fail loudly instead of appearing.
     const std::string command = "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none ./cvorven 2>&1 >/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    std::array<char, 512> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    const int status = pclose(p);
+    int status = 0;
+    const std::string out = Output(command, status);
+    ASSERT_NE(status, -1) << "cannot run " << command;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
     // One plain line: what is missing, where it was looked for, and why.
-    const std::string head = "cvorven: cannot load the resource library " + (dir / "liborvres.so").string() + ": ";
+    const std::string head = LineStart(dir);
     EXPECT_EQ(out.rfind(head, 0), 0u) << out;
     EXPECT_EQ(out.find("cannot load", head.size()), std::string::npos) << out;
     EXPECT_GT(out.size(), head.size() + 1) << "no reason given: " << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
-// What xwininfo lists of the display's windows, their names among it.
 // The box carries the frame's caption.
 constexpr char kBoxCaption[] = "ORVEN Corvane";
 
+// What xwininfo lists of the display's windows, their names among it.
 std::string WindowTree(const std::string& display) {
-    const std::string command = "xwininfo -display " + display + " -root -tree 2>/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return {};
-    std::string out;
-    std::array<char, 512> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    pclose(p);
-    return out;
+    int status = 0;
+    return Output("xwininfo -display " + display + " -root -tree 2>/dev/null", status);
 }
 
 TEST(MissingLibrary, WithADisplayTheLineAlsoShowsInABox) {
@@ -69,7 +77,7 @@ TEST(MissingLibrary, WithADisplayTheLineAlsoShowsInABox) {
     ScratchDir scratch;
     const fs::path dir = scratch.path();
     fs::copy_file(CVORVEN_PROGRAM, dir / "cvorven");
-    const std::string errors = (dir / "stderr").string();
+    const std::string errors = scratch.file("stderr");
 
     const pid_t program = ::fork();
     if (program == 0) {
@@ -103,10 +111,8 @@ TEST(MissingLibrary, WithADisplayTheLineAlsoShowsInABox) {
                        << (ended ? " (the program had ended)" : "");
     EXPECT_TRUE(waiting) << "the program ended while its box stood";
 
-    std::ifstream in(errors);
-    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string head = "cvorven: cannot load the resource library " + (dir / "liborvres.so").string() + ": ";
-    EXPECT_EQ(out.rfind(head, 0), 0u) << out;
+    const std::string out = scratch.get("stderr");
+    EXPECT_EQ(out.rfind(LineStart(dir), 0), 0u) << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "the toolkit's complaints reached stderr: " << out;
 }
 
