@@ -40,28 +40,27 @@ TEST(LayeringLinks, ModelLibrariesOfACleanGraphPass) {
 TEST(LayeringLinks, QtOrTheWindowLayerReachedAnyWayIsNamedWithItsChain) {
     struct Case {
         const char* graph;
+        const char* model;  // the library checked
         std::vector<std::string> faults;
     };
     const Case cases[] = {
-        {"cvorven_doc\tcvorven_ui\ncvorven_ui\tQt6::Widgets\n", {"cvorven_doc links cvorven_ui: cvorven_doc -> cvorven_ui"}},
+        {"cvorven_doc\tcvorven_ui\ncvorven_ui\tQt6::Widgets\n", "cvorven_doc",
+         {"cvorven_doc links cvorven_ui: cvorven_doc -> cvorven_ui"}},
         // Through a window library, a private dependency and a folder marker.
         {"cvorven_params\t$<LINK_ONLY:cvorven_shell>\ncvorven_shell\tcvorven_ui::@(0x1)\ncvorven_ui\t\n",
-         {"cvorven_params links cvorven_ui: cvorven_params -> cvorven_shell -> cvorven_ui"}},
-        {"cvorven_comm\tcvorven_helper\ncvorven_helper\tQt6::Core\n",
+         "cvorven_params", {"cvorven_params links cvorven_ui: cvorven_params -> cvorven_shell -> cvorven_ui"}},
+        {"cvorven_comm\tcvorven_helper\ncvorven_helper\tQt6::Core\n", "cvorven_comm",
          {"cvorven_comm links Qt6::Core: cvorven_comm -> cvorven_helper -> Qt6::Core"}},
-        {"cvorven_doc\t/usr/lib/x86_64-linux-gnu/libQt6Gui.so.6\n",
+        {"cvorven_doc\t/usr/lib/x86_64-linux-gnu/libQt6Gui.so.6\n", "cvorven_doc",
          {"cvorven_doc links /usr/lib/x86_64-linux-gnu/libQt6Gui.so.6: cvorven_doc -> "
           "/usr/lib/x86_64-linux-gnu/libQt6Gui.so.6"}},
         // A cycle ends, and a library the graph lacks is a fault, not a pass.
-        {"cvorven_doc\tcvorven_text\ncvorven_text\tcvorven_doc\n", {}},
-        {"cvorven_text\t\n", {"cvorven_doc: no link information (is the link graph out of date?)"}},
+        {"cvorven_doc\tcvorven_text\ncvorven_text\tcvorven_doc\n", "cvorven_doc", {}},
+        {"cvorven_text\t\n", "cvorven_doc", {"cvorven_doc: no link information (is the link graph out of date?)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.graph);
-        const std::string model = std::string(c.graph).substr(0, std::string(c.graph).find('\t'));
-        const std::vector<std::string> models = model == "cvorven_text" ? std::vector<std::string>{"cvorven_doc"}
-                                                                        : std::vector<std::string>{model};
-        EXPECT_EQ(ForbiddenLinks(Graph(c.graph), models), c.faults);
+        EXPECT_EQ(ForbiddenLinks(Graph(c.graph), {c.model}), c.faults);
     }
 }
 
