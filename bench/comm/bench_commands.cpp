@@ -9,10 +9,7 @@
 //                           (target: 508 tries of 502 ms = 255.0 s within
 //                           1 %, a step at every station, window-thread
 //                           processor time < 1 % of the scan)
-#include <time.h>
-
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +17,6 @@
 #include <string>
 
 #include "comm/comm_pg.h"
-#include "comm/station_list.h"
 #include "comm/transfers.h"
 #include "doc/function_blocks.h"
 #include "doc/records.h"
@@ -30,12 +26,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
 
 // The characters and exchanges on the line, counted after each exchange.
 struct LineUse {
@@ -118,34 +108,18 @@ int RunCommands(CommPg& pg, double turnaround) {
     return failures;
 }
 
-// 254 stations, none there: two tries each of the loop-back.
+// The scan without a window: what the link alone spends on it.
 int RunScan() {
-    emu::EmulatorOptions nobody;
-    nobody.stations = {};
-    emu::DriveEmulator line(nobody);
-    if (!StartOnCom1(line, "bench_commands")) return 1;
-    CommPg pg;
-    Connection.PortSettings.BaudRate = 38400;
-    if (!pg.Open(Connection.PortSettings).ok) return 1;
-    StationListRecord list = AllStations();
     int steps = 0, carried = 0;
     TransferHooks hooks;
     hooks.Step = [&steps](const ProgressLine&) { ++steps; };
     hooks.CarryOn = [&carried] { return ++carried, true; };
-    int first = 0;
-    const double cpu = ThreadCpuSeconds();
-    const auto start = Clock::now();
-    ScanStations(pg, list, hooks, first);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double cpuShare = (ThreadCpuSeconds() - cpu) / seconds;
-    pg.Close();
-    line.Stop();
-    const double expected = 508 * 0.502;
-    const bool met = std::abs(seconds / expected - 1) <= 0.01 && steps == 254 && carried == 254 && cpuShare < 0.01 &&
-                     first == 0;
+    const AbsentScan scan = ScanAbsentStations(hooks, "bench_commands");
+    if (!scan.ran) return 1;
+    const bool met = scan.OnTime() && steps == 254 && carried == 254 && scan.cpuShare < 0.01 && scan.first == 0;
     std::printf("scan of 254 absent stations: %.2f s (expected %.1f s within 1 %%), %d steps, %d pauses between "
                 "exchanges, window-thread processor time %.3f %% (target < 1 %%)%s\n",
-                seconds, expected, steps, carried, cpuShare * 100, met ? "" : "  MISSED");
+                scan.seconds, kAbsentScanSeconds, steps, carried, scan.cpuShare * 100, met ? "" : "  MISSED");
     return !met;
 }
 
