@@ -178,7 +178,7 @@ TEST_F(HelpAndAbout, AboutOpensTheWebPageAndStaysOpen) {
     bool openAfterWebPage = false;
     ui::test::AnswerDialog(kAboutDialogId, [&](ui::Dialog& d) {
         d.PressButton(kWebPageButton);
-        openAfterWebPage = d.IsWindow();
+        openAfterWebPage = d.IsWindowVisible();
         d.PressButton(ui::IDOK);
     });
     shelltest::Command(Client(), 902);

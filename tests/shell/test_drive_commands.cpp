@@ -428,7 +428,7 @@ TEST_F(DriveCommands, ChangingAPasswordTakesTheOldOneAndAConfirmation) {
                 ui::Edit(d, kPasswordEdit).Type(c.old);
                 ui::Edit(d, kNewPasswordEdit).Type("1");
                 d.PressButton(ui::IDOK);
-                EXPECT_TRUE(d.IsWindow());
+                EXPECT_TRUE(d.IsWindowVisible());
                 d.PressButton(ui::IDCANCEL);
             });
         }
@@ -805,7 +805,7 @@ TEST_F(DriveCommands, ACommaWritesOnceToTheBroadcastStation) {
     ui::test::AnswerDialog(kReadDialogId, [](ui::Dialog& d) {
         EXPECT_EQ(ui::ComboBox(d, kReadStationCombo).GetSelIndex(), -1);
         d.PressButton(ui::IDOK);
-        EXPECT_TRUE(d.IsWindow());
+        EXPECT_TRUE(d.IsWindowVisible());
         d.PressButton(ui::IDCANCEL);
     });
     Run(CM_READ);

@@ -188,7 +188,7 @@ TEST(Validator, EditKindsFromTheirStyles) {
         ui::test::KeyPress(d, ui::VK_RETURN);  // takes Enter: a line break, the dialog stays
         lines.Type("b");
         EXPECT_EQ(lines.GetText(), "a\nb");
-        EXPECT_TRUE(d.IsWindow());
+        EXPECT_TRUE(d.IsWindowVisible());
 
         ui::Edit digits(d, 108);
         digits.Type("1a2");
@@ -212,7 +212,7 @@ TEST(Validator, OkIsRefusedWhileAPictureIsIncomplete) {
         e.SetValidator(std::make_unique<ui::PictureValidator>("##.#,#.#"));
         e.Type("1.");
         d.PressButton(ui::IDOK);
-        EXPECT_TRUE(d.IsWindow());  // still open, the message was shown
+        EXPECT_TRUE(d.IsWindowVisible());  // still open, the message was shown
         e.Type("5");
         d.PressButton(ui::IDOK);
     });
