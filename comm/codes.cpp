@@ -1,7 +1,7 @@
 // codes.cpp - contact and coil code tables of the drive's program image.
 #include "comm/codes.h"
 
-#include "doc/records.h"  // coil modes
+#include "document/records.h"  // coil modes
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "doc/records.h"  // HexDigitValue
-#include "doc/function_blocks.h"  // ContactRef
+#include "document/records.h"  // HexDigitValue
+#include "document/function_blocks.h"  // ContactRef
 
 // A coil as the document holds it: mode byte, letter, number character; all
 // three blanks for no coil.

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "comm/codes.h"
-#include "doc/records.h"
+#include "document/records.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "doc/function_blocks.h"
+#include "document/function_blocks.h"
 
 enum class ImageModule { Ladder, Timers, Counters, AnalogCompare, EncoderCompare, ControlBlocks };
 

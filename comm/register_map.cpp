@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "doc/records.h"  // ParameterGroupSizes
+#include "document/records.h"  // ParameterGroupSizes
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "comm/register_map.h"
 #include "comm/retry.h"
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "resources/string_ids.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "comm/comm_pg.h"
 #include "comm/program_image.h"
 #include "comm/records.h"
-#include "doc/function_blocks.h"
-#include "doc/records.h"
+#include "document/function_blocks.h"
+#include "document/records.h"
 
 // What a read fills before anything reaches the document; it keeps its
 // contents from one read to the next.

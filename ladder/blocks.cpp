@@ -7,7 +7,7 @@
 
 #include "ladder/scan.h"
 #include "ladder/sim_state.h"
-#include "doc/function_blocks.h"
+#include "document/function_blocks.h"
 
 namespace {
 

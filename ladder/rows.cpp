@@ -1,7 +1,7 @@
 // rows.cpp - the relink of the ladder program and the display-row mapping.
 #include "ladder/rows.h"
 
-#include "doc/records.h"
+#include "document/records.h"
 
 namespace {
 

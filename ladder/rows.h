@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "doc/records.h"  // HexDigitValue
+#include "document/records.h"  // HexDigitValue
 
 // Junction glyphs written into the junction cells (k = 2, 5, 8) of LadderCells.
 inline constexpr uint8_t kGlyphNone = 0;       // nothing

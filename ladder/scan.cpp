@@ -5,8 +5,8 @@
 
 #include "ladder/rows.h"
 #include "ladder/sim_state.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 
 SimulationStateRecord Simulation;
 

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "doc/function_blocks.h"
-#include "doc/records.h"
+#include "document/function_blocks.h"
+#include "document/records.h"
 
 // Rows of DeviceStates; entry n of a row is device n (entry 0 holds none,
 // except in the drive status row).

@@ -4,8 +4,8 @@
 #include "ladder/blocks.h"
 #include "ladder/scan.h"
 #include "ladder/sim_state.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "doc/records.h"
+#include "document/records.h"
 
 inline constexpr int kFactoryResetCode = 1506;  // 15-06: 0, 1110, 1111 or 1112 only
 inline constexpr int32_t kRegisterMax = 65535;

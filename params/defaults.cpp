@@ -6,7 +6,7 @@
 #include "params/catalogue.h"
 #include "params/listing.h"
 #include "params/value_text.h"
-#include "doc/records.h"
+#include "document/records.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "params/string_source.h"
-#include "doc/records.h"
+#include "document/records.h"
 
 inline constexpr int kHeadingCount = 5;
 inline constexpr int kHeadingSize = 20;  // 19 characters and the NUL

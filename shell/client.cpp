@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "doc/channels.h"
+#include "document/channels.h"
 #include "resources/string_ids.h"
 #include "shell/frame.h"
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "gui/modules.h"
-#include "doc/records.h"
-#include "doc/shell_state.h"
+#include "document/records.h"
+#include "document/shell_state.h"
 #include "ladder/gui/editor.h"
 #include "ui/message_box.h"
 #include "ui/messaging.h"

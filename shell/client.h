@@ -16,7 +16,7 @@
 #include "comm/comm_pg.h"
 #include "comm/records.h"
 #include "comm/transfers.h"
-#include "doc/shell_state.h"  // KeyCode, KeyMods
+#include "document/shell_state.h"  // KeyCode, KeyMods
 #include "ui/mdi.h"
 #include "ui/response_table.h"
 

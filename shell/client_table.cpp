@@ -1,8 +1,8 @@
 // client_table.cpp - the client's response table and its command enablers.
 #include "shell/client.h"
 
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 
 // clang-format off
 UI_DEFINE_RESPONSE_TABLE(MyEditClient, ui::MdiClient,

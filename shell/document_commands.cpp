@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "doc/channels.h"
-#include "doc/document_file.h"
-#include "doc/mode_flags.h"
-#include "doc/poll_pause.h"
-#include "doc/records.h"
-#include "doc/shell_state.h"
+#include "document/channels.h"
+#include "document/document_file.h"
+#include "document/mode_flags.h"
+#include "document/poll_pause.h"
+#include "document/records.h"
+#include "document/shell_state.h"
 #include "gui/modules.h"
 #include "resources/string_ids.h"
 #include "shell/client.h"

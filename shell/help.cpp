@@ -5,10 +5,10 @@
 
 #include "resources/string_ids.h"
 #include "shell/about_dialog.h"
-#include "doc/channels.h"
+#include "document/channels.h"
 #include "shell/client.h"
 #include "gui/modules.h"
-#include "doc/shell_state.h"
+#include "document/shell_state.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 #include "ui/module.h"

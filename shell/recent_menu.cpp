@@ -3,10 +3,10 @@
 // load an entry again.
 #include <string>
 
-#include "doc/channels.h"
-#include "doc/recent_files.h"
-#include "doc/records.h"
-#include "doc/shell_state.h"
+#include "document/channels.h"
+#include "document/recent_files.h"
+#include "document/records.h"
+#include "document/shell_state.h"
 #include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"

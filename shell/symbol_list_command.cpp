@@ -1,7 +1,7 @@
 // symbol_list_command.cpp - the device-label command: the labels dialog run
 // over the document's records, the preview drawn again after a change.
-#include "doc/channels.h"
-#include "doc/poll_pause.h"
+#include "document/channels.h"
+#include "document/poll_pause.h"
 #include "gui/modules.h"
 #include "ladder/gui/symbol_list.h"
 #include "shell/client.h"

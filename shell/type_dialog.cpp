@@ -1,8 +1,8 @@
 // type_dialog.cpp - the model selection dialog.
 #include "shell/type_dialog.h"
 
-#include "doc/model_table.h"
-#include "doc/records.h"
+#include "document/model_table.h"
+#include "document/records.h"
 #include "params/gui/choice_lists.h"
 #include "resources/string_ids.h"
 #include "ui/controls.h"

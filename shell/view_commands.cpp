@@ -1,8 +1,8 @@
 // view_commands.cpp - the View menu, Find and Replace and the ladder tool bar:
 // each checks the mode flags and tells the active editor what to do.
-#include "doc/channels.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/channels.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "shell/client.h"
 #include "shell/frame.h"
 #include "ui/frame.h"

@@ -18,8 +18,8 @@
 
 #include "comm/comm_pg.h"
 #include "comm/transfers.h"
-#include "doc/function_blocks.h"
-#include "doc/records.h"
+#include "document/function_blocks.h"
+#include "document/records.h"
 #include "bench/comm/bench_support.h"
 #include "tools/drive-emulator/emulator.h"
 

@@ -24,7 +24,7 @@
 #include "comm/register_map.h"
 #include "comm/station_list.h"
 #include "comm/transfers.h"
-#include "doc/records.h"
+#include "document/records.h"
 #include "bench/comm/bench_support.h"
 #include "tools/drive-emulator/emulator.h"
 

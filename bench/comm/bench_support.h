@@ -14,7 +14,7 @@
 #include "comm/comm_pg.h"
 #include "comm/station_list.h"
 #include "comm/transfers.h"
-#include "doc/records.h"
+#include "document/records.h"
 #include "tools/drive-emulator/emulator.h"
 
 // A contact in every place and a coil on every line.

@@ -4,7 +4,7 @@
 
 #include "params/defaults.h"
 #include "params/display.h"
-#include "doc/records.h"
+#include "document/records.h"
 
 static void BM_BuildAndFormatParameterList(benchmark::State& state) {
     ResetDocumentRecords();

@@ -2,7 +2,7 @@
 #include "comm/gui/failure_report.h"
 
 #include "comm/records.h"
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "gui/modules.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "doc/channels.h"
+#include "document/channels.h"
 #include "gui/modules.h"
 #include "ui/controls.h"
 #include "ui/messaging.h"

@@ -2,8 +2,8 @@
 #include "comm/gui/read_dialog.h"
 
 #include "comm/records.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "params/gui/choice_lists.h"
 #include "resources/string_ids.h"
 #include "ui/controls.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "ladder/sim_state.h"
 #include "resources/string_ids.h"
 

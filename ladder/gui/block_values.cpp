@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "doc/function_blocks.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/function_blocks.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "ladder/gui/edit_internal.h"
 #include "ladder/gui/editor.h"
 #include "ladder/gui/paint_internal.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "gui/modules.h"
 #include "ladder/gui/edit_internal.h"
 #include "ladder/gui/editor.h"

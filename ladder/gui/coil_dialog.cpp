@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "ladder/sim_state.h"
 #include "resources/string_ids.h"
 #include "ui/controls.h"

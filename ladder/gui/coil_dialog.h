@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "doc/function_blocks.h"
+#include "document/function_blocks.h"
 #include "ladder/gui/block_fields.h"
 #include "ui/dialog.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "text/gbk.h"
 #include "ui/controls.h"
 

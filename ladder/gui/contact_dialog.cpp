@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "gui/modules.h"
 #include "resources/string_ids.h"
 #include "ui/controls.h"

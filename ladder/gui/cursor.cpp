@@ -6,7 +6,7 @@
 // 0 .. max(0, T - R), so no step reaches a row past the program.
 #include <algorithm>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "ladder/gui/editor.h"
 #include "ladder/rows.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 
 class MyEditChild;
 

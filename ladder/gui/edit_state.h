@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "doc/function_blocks.h"
-#include "doc/records.h"
+#include "document/function_blocks.h"
+#include "document/records.h"
 
 // The editor's own clipboard, not the system's: it lives as long as the
 // editor window, so it outlives every document.

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "doc/channels.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
-#include "doc/shell_state.h"
+#include "document/channels.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
+#include "document/shell_state.h"
 #include "gui/modules.h"
 #include "ladder/gui/edit_internal.h"
 #include "ladder/rows.h"

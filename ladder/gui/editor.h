@@ -3,7 +3,7 @@
 // its modeless tool windows.
 //
 // The window is made once and reused for every document; the document lives
-// in the global records (doc/records.h), the view state in EditorView
+// in the global records (document/records.h), the view state in EditorView
 // (ladder/gui/view_state.h). Keys reach it through the channel, never as key
 // messages: the client forwards them as EditorCmdKeyDown and EditorCmdKeyUp
 // with the key in KeyCode.
@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "ladder/gui/edit_state.h"
 #include "ladder/gui/find_dialogs.h"
 #include "ladder/gui/tool_dialog.h"

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "doc/channels.h"
-#include "doc/mode_flags.h"
-#include "doc/poll_pause.h"
-#include "doc/records.h"
-#include "doc/shell_state.h"
+#include "document/channels.h"
+#include "document/mode_flags.h"
+#include "document/poll_pause.h"
+#include "document/records.h"
+#include "document/shell_state.h"
 #include "ladder/gui/edit_internal.h"
 #include "ladder/gui/edit_state.h"
 #include "ladder/gui/editor.h"

@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cstring>
 
-#include "doc/channels.h"
-#include "doc/function_blocks.h"
-#include "doc/mode_flags.h"
-#include "doc/poll_pause.h"
-#include "doc/records.h"
-#include "doc/shell_state.h"
+#include "document/channels.h"
+#include "document/function_blocks.h"
+#include "document/mode_flags.h"
+#include "document/poll_pause.h"
+#include "document/records.h"
+#include "document/shell_state.h"
 #include "gui/modules.h"
 #include "ladder/gui/coil_dialog.h"
 #include "ladder/gui/comment_dialog.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "doc/mode_flags.h"
-#include "doc/poll_pause.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/poll_pause.h"
+#include "document/records.h"
 #include "gui/modules.h"
 #include "ladder/gui/edit_internal.h"
 #include "ladder/gui/edit_state.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 
-#include "doc/mode_flags.h"
-#include "doc/poll_pause.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/poll_pause.h"
+#include "document/records.h"
 #include "gui/modules.h"
 #include "ladder/gui/edit_internal.h"
 #include "ladder/gui/editor.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "ladder/gui/editor.h"
 #include "ladder/gui/paint_internal.h"
 #include "ladder/rows.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "ladder/gui/editor.h"
 #include "ladder/gui/paint_internal.h"
 #include "params/listing.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "ladder/sim_state.h"
 #include "ui/controls.h"
 

@@ -1,7 +1,7 @@
 // sim_input_tool.cpp - the input simulation tool.
 #include "ladder/gui/sim_input_tool.h"
 
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "ladder/sim_state.h"
 #include "ui/controls.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "text/gbk.h"
 #include "ui/controls.h"
 

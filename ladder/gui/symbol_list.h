@@ -3,7 +3,7 @@
 // devices. It edits a working copy and stores it only on OK.
 #pragma once
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "ui/dialog.h"
 
 inline constexpr int kSymbolListId = 16;

@@ -2,7 +2,7 @@
 // places and start makers.
 #include "ladder/gui/tool_dialog.h"
 
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "gui/modules.h"
 #include "ladder/gui/editor.h"
 #include "ladder/gui/sim_analog_tool.h"

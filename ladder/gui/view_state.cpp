@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "ladder/rows.h"
 
 EditorViewRecord EditorView;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "comm/records.h"
-#include "doc/model_table.h"
+#include "document/model_table.h"
 #include "resources/string_ids.h"
 #include "ui/controls.h"
 #include "ui/module.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "doc/model_table.h"
-#include "doc/records.h"
+#include "document/model_table.h"
+#include "document/records.h"
 #include "params/gui/choice_lists.h"
 #include "resources/string_ids.h"
 #include "text/search.h"

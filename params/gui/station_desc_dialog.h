@@ -3,7 +3,7 @@
 // copies back.
 #pragma once
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "ui/dialog.h"
 
 inline constexpr int kStationDescDialogId = 44;

@@ -5,7 +5,7 @@
 
 #include "comm/codes.h"
 #include "comm/register_map.h"
-#include "doc/records.h"
+#include "document/records.h"
 
 namespace {
 

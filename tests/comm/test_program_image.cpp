@@ -9,7 +9,7 @@
 
 #include "comm/codes.h"
 #include "comm/program_image.h"
-#include "doc/records.h"
+#include "document/records.h"
 #include "tests/support/records_reset.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "comm/register_map.h"
 #include "comm/station_list.h"
 #include "comm/transfers.h"
-#include "doc/function_blocks.h"
-#include "doc/mode_flags.h"
+#include "document/function_blocks.h"
+#include "document/mode_flags.h"
 #include "tests/support/emulator_fixture.h"
 #include "tests/comm/link_test_support.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "doc/document_file.h"
-#include "doc/function_blocks.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/document_file.h"
+#include "document/function_blocks.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 
 inline void ResetForFuzzing() {
     ResetDocumentRecords();

@@ -12,9 +12,9 @@
 #include "ladder/scan.h"
 #include "ladder/sim_state.h"
 #include "ladder/tick.h"
-#include "doc/function_blocks.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/function_blocks.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "tests/support/records_reset.h"
 
 class LadderFixture : public ::testing::Test {

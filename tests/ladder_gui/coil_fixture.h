@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "gui/modules.h"
 #include "tests/support/records_reset.h"
 #include "ui/controls.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "doc/channels.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
-#include "doc/shell_state.h"
+#include "document/channels.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
+#include "document/shell_state.h"
 #include "ladder/gui/editor.h"
 #include "ladder/rows.h"
 #include "ladder/sim_state.h"

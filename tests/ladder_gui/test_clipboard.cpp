@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "doc/function_blocks.h"
+#include "document/function_blocks.h"
 #include "ui/menu.h"
 
 namespace editortest {

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "coil_fixture.h"
-#include "doc/function_blocks.h"
-#include "doc/mode_flags.h"
+#include "document/function_blocks.h"
+#include "document/mode_flags.h"
 #include "ladder/gui/block_fields.h"
 #include "ladder/gui/coil_dialog.h"
 #include "ladder/sim_state.h"

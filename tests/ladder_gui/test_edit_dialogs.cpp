@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "coil_fixture.h"
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "ladder/gui/comment_dialog.h"
 #include "ladder/gui/contact_dialog.h"
 #include "ladder/gui/symbol_list.h"

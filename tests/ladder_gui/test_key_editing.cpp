@@ -3,7 +3,7 @@
 // parameter view's value edit.
 #include "tests/ladder_gui/edit_fixture.h"
 
-#include "doc/function_blocks.h"
+#include "document/function_blocks.h"
 #include "ladder/gui/coil_dialog.h"
 #include "ladder/gui/comment_dialog.h"
 #include "ladder/gui/contact_dialog.h"

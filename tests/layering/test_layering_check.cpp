@@ -26,14 +26,14 @@ layering::LinkGraph Graph(const std::string& text) {
 // The link lines as the build writes them, with CMake's own markers.
 const char* const kCleanGraph =
     "cvorven_text\t\n"
-    "cvorven_doc\tcvorven_text\n"
+    "cvorven_document\tcvorven_text\n"
     "cvorven_ladder\tcvorven_doc;::@(0x5581)\n"
     "cvorven_comm\tcvorven_doc;$<LINK_ONLY:Threads::Threads>\n"
     "cvorven_ui\tcvorven_text;Qt6::Widgets\n"
     "cvorven_shell\tcvorven_ui;cvorven_comm\n";
 
 TEST(LayeringLinks, ModelLibrariesOfACleanGraphPass) {
-    EXPECT_EQ(ForbiddenLinks(Graph(kCleanGraph), {"cvorven_text", "cvorven_doc", "cvorven_ladder", "cvorven_comm"}),
+    EXPECT_EQ(ForbiddenLinks(Graph(kCleanGraph), {"cvorven_text", "cvorven_document", "cvorven_ladder", "cvorven_comm"}),
               std::vector<std::string>{});
 }
 
@@ -44,19 +44,19 @@ TEST(LayeringLinks, QtOrTheWindowLayerReachedAnyWayIsNamedWithItsChain) {
         std::vector<std::string> faults;
     };
     const Case cases[] = {
-        {"cvorven_doc\tcvorven_ui\ncvorven_ui\tQt6::Widgets\n", "cvorven_doc",
-         {"cvorven_doc links cvorven_ui: cvorven_doc -> cvorven_ui"}},
+        {"cvorven_document\tcvorven_ui\ncvorven_ui\tQt6::Widgets\n", "cvorven_document",
+         {"cvorven_document links cvorven_ui: cvorven_document -> cvorven_ui"}},
         // Through a window library, a private dependency and a folder marker.
         {"cvorven_params\t$<LINK_ONLY:cvorven_shell>\ncvorven_shell\tcvorven_ui::@(0x1)\ncvorven_ui\t\n",
          "cvorven_params", {"cvorven_params links cvorven_ui: cvorven_params -> cvorven_shell -> cvorven_ui"}},
         {"cvorven_comm\tcvorven_helper\ncvorven_helper\tQt6::Core\n", "cvorven_comm",
          {"cvorven_comm links Qt6::Core: cvorven_comm -> cvorven_helper -> Qt6::Core"}},
-        {"cvorven_doc\t/usr/lib/x86_64-linux-gnu/libQt6Gui.so.6\n", "cvorven_doc",
-         {"cvorven_doc links /usr/lib/x86_64-linux-gnu/libQt6Gui.so.6: cvorven_doc -> "
+        {"cvorven_document\t/usr/lib/x86_64-linux-gnu/libQt6Gui.so.6\n", "cvorven_document",
+         {"cvorven_document links /usr/lib/x86_64-linux-gnu/libQt6Gui.so.6: cvorven_document -> "
           "/usr/lib/x86_64-linux-gnu/libQt6Gui.so.6"}},
         // A cycle ends, and a library the graph lacks is a fault, not a pass.
-        {"cvorven_doc\tcvorven_text\ncvorven_text\tcvorven_doc\n", "cvorven_doc", {}},
-        {"cvorven_text\t\n", "cvorven_doc", {"cvorven_doc: no link information (is the link graph out of date?)"}},
+        {"cvorven_document\tcvorven_text\ncvorven_text\tcvorven_doc\n", "cvorven_document", {}},
+        {"cvorven_text\t\n", "cvorven_document", {"cvorven_document: no link information (is the link graph out of date?)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.graph);
@@ -71,7 +71,7 @@ TEST(LayeringIncludes, WindowHeadersOutsideTheWindowCodeAreFlagged) {
         fs::create_directories(fs::path(dir.file(path)).parent_path());
         dir.put(path, text);
     };
-    put("doc/records.h", "#pragma once\n#include \"ui/window.h\"\n");
+    put("document/records.h", "#pragma once\n#include \"ui/window.h\"\n");
     put("ladder/scan.cpp", "// #include <QWidget> is only a comment\n#include <cstring>\n  #  include <QString>\n");
     put("tests/params/test_x.cpp", "#include <QtCore/QList>\n");
     put("bench/comm/bench_y.cpp", "#include <QtGlobal>\n");
@@ -91,12 +91,12 @@ TEST(LayeringIncludes, WindowHeadersOutsideTheWindowCodeAreFlagged) {
     // Neither a build tree nor a file that is no source is read.
     put("build/test/moc_x.cpp", "#include <QObject>\n");
     put("docs/notes.md", "#include <QObject>\n");
-    put("doc/quaint.h", "#include \"doc/Query.h\"\n#include <queue>\n");
+    put("document/quaint.h", "#include \"document/Query.h\"\n#include <queue>\n");
 
     EXPECT_EQ(ForbiddenIncludes(dir.path()), (std::vector<std::string>{
                                                  "bench/comm/bench_y.cpp:1: includes <QtGlobal>",
                                                  "bench/shell/bench_z.cpp:1: includes \"ui/internal.h\"",
-                                                 "doc/records.h:2: includes \"ui/window.h\"",
+                                                 "document/records.h:2: includes \"ui/window.h\"",
                                                  "ladder/gui/paint.cpp:1: includes \"ui/seam_internal.h\"",
                                                  "ladder/scan.cpp:3: includes <QString>",
                                                  "shell/recent.cpp:1: includes \"ui/native.h\"",

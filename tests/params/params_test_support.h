@@ -12,8 +12,8 @@
 
 #include "params/listing.h"
 #include "params/string_source.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "tests/support/records_reset.h"
 
 // UTF-8 to code page 936, the form in which the records hold texts.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "params/catalogue.h"
-#include "doc/compare_flags.h"
+#include "document/compare_flags.h"
 #include "params/defaults.h"
 #include "params/display.h"
 #include "params_test_support.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "doc/model_table.h"
-#include "doc/records.h"
+#include "document/model_table.h"
+#include "document/records.h"
 #include "params/gui/compare_dialogs.h"
 #include "params_gui_fixture.h"
 #include "ui/controls.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "doc/channels.h"
-#include "doc/records.h"
+#include "document/channels.h"
+#include "document/records.h"
 #include "shell_fixture.h"
 #include "ui/file_dialog.h"
 #include "ui/mdi.h"

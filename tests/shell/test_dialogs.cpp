@@ -8,8 +8,8 @@
 
 #include "resources/string_ids.h"
 #include "shell/about_dialog.h"
-#include "doc/channels.h"
-#include "doc/model_table.h"
+#include "document/channels.h"
+#include "document/model_table.h"
 #include "gui/modules.h"
 #include "shell/type_dialog.h"
 #include "shell_fixture.h"

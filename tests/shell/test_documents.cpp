@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "doc/document_file.h"
-#include "doc/recent_files.h"
+#include "document/document_file.h"
+#include "document/recent_files.h"
 #include "document_fixture.h"
 #include "gui/modules.h"
 #include "shell/type_dialog.h"

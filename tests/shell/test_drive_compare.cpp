@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "comm/register_map.h"
-#include "doc/channels.h"
+#include "document/channels.h"
 #include "params/catalogue.h"
 #include "params/defaults.h"
 #include "params/gui/station_dialog.h"

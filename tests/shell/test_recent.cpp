@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "doc/recent_files.h"
+#include "document/recent_files.h"
 #include "document_fixture.h"
 #include "ui/menu.h"
 #include "ui/native.h"

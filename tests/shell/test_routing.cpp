@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "doc/channels.h"
+#include "document/channels.h"
 #include "shell_fixture.h"
 #include "tracing_client.h"
 #include "ui/timer.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "doc/recent_files.h"
+#include "document/recent_files.h"
 #include "ladder/gui/editor.h"
 #include "shell_fixture.h"
 #include "ui/application.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "doc/channels.h"
+#include "document/channels.h"
 #include "shell_fixture.h"
 #include "ui/mdi.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "shell/client.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 
 namespace shelltest {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "comm/comm_pg.h"
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 #include "tests/support/records_reset.h"
 #include "tools/drive-emulator/emulator.h"
 

@@ -2,10 +2,10 @@
 #include "tests/support/records_reset.h"
 
 #include "comm/records.h"
-#include "doc/function_blocks.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
-#include "doc/shell_state.h"
+#include "document/function_blocks.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
+#include "document/shell_state.h"
 #include "ladder/sim_state.h"
 #include "params/listing.h"
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "doc/recent_files.h"
-#include "doc/records.h"
+#include "document/recent_files.h"
+#include "document/records.h"
 #include "tests/support/records_reset.h"
 #include "tests/support/scratch_dir.h"
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "file_test_support.h"
-#include "doc/document_file.h"
-#include "doc/safe_write.h"
+#include "document/document_file.h"
+#include "document/safe_write.h"
 #include "resources/string_ids.h"
 
 namespace {

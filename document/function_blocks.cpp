@@ -1,5 +1,5 @@
 // function_blocks.cpp - default records and the BCD codings of the function-block tables.
-#include "doc/function_blocks.h"
+#include "document/function_blocks.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,12 +11,12 @@
 #include <cstring>
 #include <string>
 
-#include "doc/compare_flags.h"
-#include "doc/document_file.h"
-#include "doc/document_file_internal.h"
+#include "document/compare_flags.h"
+#include "document/document_file.h"
+#include "document/document_file_internal.h"
 #include "resources/string_ids.h"
 #include "text/gbk.h"
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 
 namespace docfile {
 namespace {

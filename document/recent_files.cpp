@@ -1,6 +1,6 @@
 // recent_files.cpp - the recent-file lists: reading, the move to the top on
 // a save, writing.
-#include "doc/recent_files.h"
+#include "document/recent_files.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <memory>
 
-#include "doc/records.h"
-#include "doc/safe_write.h"
+#include "document/records.h"
+#include "document/safe_write.h"
 #include "text/gbk.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // mode_flags.cpp - the mode flags and their start values.
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 
-#include "doc/records.h"
+#include "document/records.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // safe_write.cpp - write to a temporary file beside the target, fsync, rename;
 // or, where a rename would cut the file off its other names, rewrite it in place.
-#include "doc/safe_write.h"
+#include "document/safe_write.h"
 
 #include <atomic>
 #include <string>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "doc/document_file.h"
+#include "document/document_file.h"
 
 namespace docfile {
 

@@ -9,12 +9,12 @@
 #include <iterator>
 #include <string>
 
-#include "doc/document_file.h"
-#include "doc/function_blocks.h"
+#include "document/document_file.h"
+#include "document/function_blocks.h"
 #include "resources/string_ids.h"
 #include "text/gbk.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 #include "tests/support/records_reset.h"
 #include "tests/support/scratch_dir.h"
 

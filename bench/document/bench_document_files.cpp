@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "doc/document_file.h"
-#include "doc/function_blocks.h"
+#include "document/document_file.h"
+#include "document/function_blocks.h"
 #include "text/gbk.h"
-#include "doc/mode_flags.h"
-#include "doc/records.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "doc/function_blocks.h"
+#include "document/function_blocks.h"
 
 // The drive's highest frequency, 650.00 Hz, in its unit of 0.01 Hz: the top
 // of every frequency field, limit and parameter range.

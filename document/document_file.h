@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "doc/function_blocks.h"
-#include "doc/records.h"
-#include "doc/safe_write.h"
+#include "document/function_blocks.h"
+#include "document/records.h"
+#include "document/safe_write.h"
 
 enum class DocumentKind { Ladder, Parameters, Comparison };
 

@@ -7,8 +7,8 @@
 // comment texts (row by row, four a row), the 8 title lines, the labels H5, H6.
 #include <cstring>
 
-#include "doc/document_file.h"
-#include "doc/document_file_internal.h"
+#include "document/document_file.h"
+#include "document/document_file_internal.h"
 
 namespace docfile {
 namespace {

@@ -1,9 +1,9 @@
 // shell_state.cpp - the shell's plain records and their start values.
-#include "doc/shell_state.h"
+#include "document/shell_state.h"
 
 #include <cstring>
 
-#include "doc/recent_files.h"
+#include "document/recent_files.h"
 
 WindowHandlesRecord WindowHandles;
 ShellStateRecord ShellState;

@@ -1,11 +1,11 @@
 // records.cpp - the document records and their program-start values.
-#include "doc/records.h"
+#include "document/records.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 
-#include "doc/model_table.h"
+#include "document/model_table.h"
 
 LadderProgramRecord Ladder;
 ParameterSetRecord Params;

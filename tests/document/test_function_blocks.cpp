@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "doc/records.h"
+#include "document/records.h"
 #include "tests/support/records_reset.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // compare_flags.cpp - which parameters a comparison lists.
-#include "doc/compare_flags.h"
+#include "document/compare_flags.h"
 
-#include "doc/records.h"
+#include "document/records.h"
 
 namespace {
 

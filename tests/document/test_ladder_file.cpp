@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "file_test_support.h"
-#include "doc/document_file.h"
+#include "document/document_file.h"
 #include "resources/string_ids.h"
 
 namespace {

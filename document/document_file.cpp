@@ -1,6 +1,6 @@
 // document_file.cpp - header recognition, staging, loading and saving common
 // to the three document files; the bodies are in ladder_file.cpp and param_file.cpp.
-#include "doc/document_file.h"
+#include "document/document_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,10 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "doc/document_file_internal.h"
+#include "document/document_file_internal.h"
 #include "resources/string_ids.h"
 #include "text/gbk.h"
-#include "doc/mode_flags.h"
+#include "document/mode_flags.h"
 
 namespace docfile {
 
