@@ -20,6 +20,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -228,6 +229,8 @@ void SetFlags(LinkOutcome outcome) {
     Link.ReplyException = outcome == LinkOutcome::Exception;
 }
 
+int StationOf(const char* frame) { return 16 * HexDigitValue(frame[1]) + HexDigitValue(frame[2]); }
+
 void ReportToStderr(int port, const std::string& path, const char* what, int error) {
     std::fprintf(stderr, "cvorven: COM%d (%s): %s: %s%s\n", port, path.c_str(), what, std::strerror(error),
                  error == EACCES ? " (the user needs read and write access, usually the dialout group)" : "");
@@ -314,6 +317,14 @@ void CommPg::Close() {
     reader_.reset();
 }
 
+CommPg::BroadcastPass::BroadcastPass(CommPg& pg) : pg_(pg) {
+    // One pass at a time: a nested one would end the outer one's allowance early.
+    assert(!pg_.broadcastPass_);
+    pg_.broadcastPass_ = true;
+}
+
+CommPg::BroadcastPass::~BroadcastPass() { pg_.broadcastPass_ = false; }
+
 void CommPg::Delay(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 int CommPg::ComputeLrc(int length) { return FrameLrc(Link.TxFrame, length); }
@@ -321,6 +332,16 @@ int CommPg::ComputeLrc(int length) { return FrameLrc(Link.TxFrame, length); }
 void CommPg::ClearRxBuffer() { std::memset(Link.RxBuffer, 0, sizeof Link.RxBuffer); }
 
 LinkOutcome CommPg::Transact() {
+    Link.RxLength = 0;
+    // Every drive on the line would act on a request to station 0: only the
+    // writes of a broadcast pass may go there.
+    if (Link.TxLength >= 5 && StationOf(Link.TxFrame) == 0) {
+        const int function = 16 * HexDigitValue(Link.TxFrame[3]) + HexDigitValue(Link.TxFrame[4]);
+        if (!broadcastPass_ || (function != kFnWriteRegister && function != kFnWriteRegisters)) {
+            SetFlags(LinkOutcome::Refused);
+            return LinkOutcome::Refused;
+        }
+    }
     if (reader_)
         reader_->Pause();
     else
@@ -338,7 +359,7 @@ LinkOutcome CommPg::Transact() {
     }
     Reader& r = *reader_;
 
-    const int station = 16 * HexDigitValue(Link.TxFrame[1]) + HexDigitValue(Link.TxFrame[2]);
+    const int station = StationOf(Link.TxFrame);
     const bool broadcast = station == 0;  // never answered: nothing to get in step with
     const char* frame = Link.TxFrame;
     int length = Link.TxLength;

@@ -39,6 +39,22 @@ LinkOutcome LastOutcome();
 
 class CommPg {
 public:
+    // Station 0 is every drive on the line at once, and none of them answers
+    // it. Nothing goes to it but the writes (functions 06 and 10) of a write
+    // command's broadcast pass, made while that pass's BroadcastPass lives;
+    // every other request to station 0 is refused unsent: Refused, with
+    // ReplyBad set, which the failure report shows as a bad frame.
+    class BroadcastPass {
+    public:
+        explicit BroadcastPass(CommPg& pg);
+        ~BroadcastPass();
+        BroadcastPass(const BroadcastPass&) = delete;
+        BroadcastPass& operator=(const BroadcastPass&) = delete;
+
+    private:
+        CommPg& pg_;
+    };
+
     // Starts the reader thread; tests pass one that fails. Must throw
     // std::system_error when it cannot start a thread, as std::thread does.
     using ThreadStarter = std::function<std::thread(std::function<void()>)>;
@@ -108,4 +124,5 @@ private:
     struct Reader;
     std::unique_ptr<Reader> reader_;
     ThreadStarter starter_;
+    bool broadcastPass_ = false;  // set only while a BroadcastPass lives
 };

@@ -4,6 +4,7 @@
 // that touch the frame and the document.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "comm/gui/comm_dialog.h"
 #include "comm/gui/failure_report.h"
@@ -341,7 +342,11 @@ void MyEditClient::CmWrite() {
         return count != 1 && RunNotice(this, kDialogNext) == ui::IDOK;
     };
 
-    // Separators alone make one pass to station 0, the broadcast.
+    // Separators alone make one pass to station 0, the broadcast. Every drive
+    // on the line takes what goes there: the link lets this pass's writes
+    // alone through.
+    std::optional<CommPg::BroadcastPass> broadcast;
+    if (count == 0) broadcast.emplace(*pg_);
     for (int k = count ? 1 : 0; k <= count; ++k) {
         Connection.CurrentStation = uint8_t(count ? list.StationNumbers[k] : 0);
         ShowStation();

@@ -325,6 +325,7 @@ TEST_F(Transfers, ABroadcastWriteSendsEachFrameOnceAndReadsNothing) {
     o.stations = {1, 2};
     Connect(o);
     Connection.CurrentStation = 0;
+    CommPg::BroadcastPass pass(pg);
     ModeFlags.FrequencyLimitsCurrent[0] = 6000;
     TimerRecord(BlockRecord(BlockKind::Timer, 1)).setPreset(4321);
     int exchanges = 0;

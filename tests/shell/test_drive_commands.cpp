@@ -514,6 +514,18 @@ TEST_F(DriveCommands, ClearLadderTriesThreeTimesAndReportsEachFault) {
         EXPECT_EQ(ui::test::Beeps().size(), 1u);
     }
     EXPECT_TRUE(DocumentCopy::Take() == before);
+
+    // Station 0 is no station to clear: every drive would. The request is
+    // refused unsent and reported as a bad frame.
+    Drives().ClearFaults();
+    Forget();
+    Drives().SetRegister(1, reg::kProgramImage, 0x1234);
+    Connection.CurrentStation = 0;
+    ui::test::AnswerDialogWith(kDialogBadFrame, ui::IDOK);
+    Run(CM_CLEARLADDER);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(ui::test::DialogsShown(), (std::vector<int>{kDialogBadFrame}));
+    EXPECT_EQ(Drives().Register(1, reg::kProgramImage), 0x1234);
 }
 
 // ---- read -----------------------------------------------------------------------------------
