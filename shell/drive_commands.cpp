@@ -343,10 +343,23 @@ void MyEditClient::CmWrite() {
     };
 
     // Separators alone make one pass to station 0, the broadcast. Every drive
-    // on the line takes what goes there: the link lets this pass's writes
-    // alone through.
+    // on the line takes what goes there, so the link lets this pass's writes
+    // alone through, and the command ends on the station it began with:
+    // station 0 is never the station of a later command.
     std::optional<CommPg::BroadcastPass> broadcast;
-    if (count == 0) broadcast.emplace(*pg_);
+    struct StationBack {
+        MyEditClient& client;
+        uint8_t station;
+        ~StationBack() {
+            Connection.CurrentStation = station;
+            client.ShowStation();
+        }
+    };
+    std::optional<StationBack> stationBack;
+    if (count == 0) {
+        stationBack.emplace(*this, Connection.CurrentStation);
+        broadcast.emplace(*pg_);
+    }
     for (int k = count ? 1 : 0; k <= count; ++k) {
         Connection.CurrentStation = uint8_t(count ? list.StationNumbers[k] : 0);
         ShowStation();

@@ -792,36 +792,57 @@ TEST_F(DriveCommands, AWrongModelStopsAParameterWriteBeforeAnyParameter) {
     EXPECT_EQ(ui::test::DialogsShown(), (std::vector<int>{kWriteDialogId, kDialogNext, kDialogNext}));
 }
 
-// Separators alone: one pass to station 0, nothing read, every frame once.
-TEST_F(DriveCommands, ACommaWritesOnceToTheBroadcastStation) {
+// Separators alone: one pass to station 0, nothing read, every frame once;
+// then the station the command began with is the current one again, so the
+// commands after it reach that drive alone.
+TEST_F(DriveCommands, ACommaWritesOnceToTheBroadcastStationAndEndsOnTheStationBefore) {
     StartDrives({1, 2}, false);
     ConnectedTo(1);
     Params.ParameterTable[0][1].Value = 777;
+    for (int s : {1, 2}) Drives().SetRegister(s, reg::kProgramImage, 0x1234);
     AnswerStations(kWriteDialogId, kWriteStationText, ",");
     // Every broadcast frame waits out the reply time: three are enough.
-    BetweenExchanges stop([] {
+    std::string shownDuring;
+    BetweenExchanges stop([&] {
         SPEEDDialog* p = OpenProgressWindow();
         if (!p || ui::Gauge(*p, kProgressBarControl).GetValue() < 3) return false;
+        shownDuring = Shown(StatusGadgets.StationGadget);
         ui::test::KeyPress(*p, ui::VK_ESCAPE);
         return true;
     });
     Run(CM_WRITE);
-    EXPECT_EQ(Connection.CurrentStation, 0);
-    EXPECT_EQ(Shown(StatusGadgets.StationGadget), Str(1045) + "   000");
+    EXPECT_EQ(shownDuring, Str(1045) + "   000");
     EXPECT_EQ(SentTo(0), 3);
     EXPECT_EQ(int(Sent().size()), 3);
     for (int s : {1, 2}) EXPECT_EQ(Drives().Register(s, ParamRegisterOf(1)), 777);
     EXPECT_TRUE(ui::test::DialogsShown() == std::vector<int>{kWriteDialogId});
+    EXPECT_EQ(Connection.CurrentStation, 1);
+    EXPECT_EQ(Shown(StatusGadgets.StationGadget), Str(1045) + "   001");
 
-    // Station 0 afterwards: a read or a password command must choose a station.
+    // The clear of the drive's ladder erases station 1's program alone.
+    Forget();
+    Run(CM_CLEARLADDER);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{":010603310001C4\r\n"}));
+    EXPECT_TRUE(ui::test::DialogsShown().empty());
+    EXPECT_EQ(Drives().Register(1, reg::kProgramImage), 0);
+    EXPECT_EQ(Drives().Register(2, reg::kProgramImage), 0x1234);
+
+    // The password commands offer the station before, and reach it alone.
+    for (int command : {CM_PASSWORDSET, CM_PASSWORDCLEAR}) {
+        Forget();
+        ui::test::AnswerDialogWith(kSelectStationDialogId, ui::IDOK);
+        ui::test::AnswerDialogWith(kPasswordDialogId, ui::IDCANCEL);
+        Run(command);
+        EXPECT_EQ(Sent().size(), 1u);
+        EXPECT_EQ(SentTo(1), 1);
+    }
+    // A read offers it too.
     ui::test::AnswerDialog(kReadDialogId, [](ui::Dialog& d) {
-        EXPECT_EQ(ui::ComboBox(d, kReadStationCombo).GetSelIndex(), -1);
-        d.PressButton(ui::IDOK);
-        EXPECT_TRUE(d.IsWindowVisible());
+        EXPECT_EQ(ui::ComboBox(d, kReadStationCombo).GetSelIndex(), 0);
         d.PressButton(ui::IDCANCEL);
     });
     Run(CM_READ);
-    EXPECT_EQ(Connection.ReadAborted, 1);
+    EXPECT_EQ(SentTo(0), 0);
 }
 
 TEST_F(DriveCommands, AComparisonDocumentIsNotWritten) {
