@@ -128,10 +128,14 @@ struct CommPg::Reader {
                 // 0 bytes is no end: the flush before a request can empty the
                 // queue between the poll and this read.
                 n = ::read(fd, chunk, sizeof chunk);
-                if (n > 0)
+                if (n > 0) {
                     Feed(chunk, int(n), Clock::now());
-                else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                    // The reply's own buffer is wiped on demand; this copy of
+                    // its bytes is not kept either.
+                    explicit_bzero(chunk, size_t(n));
+                } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
                     watchPort = false;
+                }
             }
             // The device went away; wait only for the release.
             if ((events & (POLLHUP | POLLERR | POLLNVAL)) && n <= 0) watchPort = false;
@@ -173,7 +177,10 @@ struct CommPg::Reader {
         std::lock_guard lock(m);
         char chunk[512];
         ssize_t n;
-        while ((n = ::read(fd, chunk, sizeof chunk)) > 0) Feed(chunk, int(n), Clock::now());
+        while ((n = ::read(fd, chunk, sizeof chunk)) > 0) {
+            Feed(chunk, int(n), Clock::now());
+            explicit_bzero(chunk, size_t(n));
+        }
         serial::FlushInput(fd);
         if (strayFrame) outOfStep = true;
         strayFrame = false;
@@ -330,6 +337,18 @@ void CommPg::Delay(int milliseconds) { std::this_thread::sleep_for(std::chrono::
 int CommPg::ComputeLrc(int length) { return FrameLrc(Link.TxFrame, length); }
 
 void CommPg::ClearRxBuffer() { std::memset(Link.RxBuffer, 0, sizeof Link.RxBuffer); }
+
+void CommPg::WipeReaderBuffer() {
+    if (!reader_) return;
+    std::lock_guard lock(reader_->m);
+    reader_->reply.Wipe();
+}
+
+std::string CommPg::ReaderBufferBytes() {
+    if (!reader_) return {};
+    std::lock_guard lock(reader_->m);
+    return std::string(reader_->reply.Data(), ReplyAssembler::kCapacity);
+}
 
 LinkOutcome CommPg::Transact() {
     Link.RxLength = 0;

@@ -86,6 +86,12 @@ public:
     static int ComputeLrc(int length);
     // Sets all 256 characters of Link.RxBuffer to 0.
     static void ClearRxBuffer();
+    // Overwrites the reader's own copy of the last reply, under its lock, so
+    // that a password it carried does not stay in memory after its command.
+    void WipeReaderBuffer();
+    // For tests: the reader's reply buffer as it stands, all 256 bytes
+    // (empty when no port is open).
+    std::string ReaderBufferBytes();
 
     // ---- request builders: one try each, to Connection.CurrentStation ----
     LinkOutcome ReadDriveValues();   // 03 0x0123, 12 words: the monitor values

@@ -68,11 +68,13 @@ void ReportPortFailure(ui::Window* parent, const PortOpenResult& r) {
 // Wipes a password number when its command ends, however it ends, and the
 // frames that carried it.
 struct PasswordScope {
-    int numbers[3] = {};
+    explicit PasswordScope(CommPg& link) : pg(link) {}
     ~PasswordScope() {
         for (int& n : numbers) WipeNumber(n);
-        WipeLinkFrames();
+        WipeLinkFrames(pg);
     }
+    CommPg& pg;
+    int numbers[3] = {};
 };
 
 // Asks for a password in dialog `id` and keeps what was typed in `typed`, for
@@ -256,7 +258,7 @@ void MyEditClient::CmRead() {
     };
 
     if (ladder) {
-        PasswordScope secret;
+        PasswordScope secret(*pg_);
         int& password = secret.numbers[0];
         const LinkOutcome outcome = ReadPassword(*pg_, password);
         if (outcome != LinkOutcome::Good) return fail(outcome);
@@ -417,7 +419,7 @@ bool MyEditClient::ChoosePasswordStation(int mode) {
 
 void MyEditClient::CmPasswordSet() {
     if (!ChoosePasswordStation(kStationModeSetPassword)) return;
-    PasswordScope secret;
+    PasswordScope secret(*pg_);
     int& current = secret.numbers[0];
     int& next = secret.numbers[1];
     LinkOutcome outcome = ReadPassword(*pg_, current);
@@ -438,7 +440,7 @@ void MyEditClient::CmPasswordSet() {
 
 void MyEditClient::CmPasswordClear() {
     if (!ChoosePasswordStation(kStationModeClearPassword)) return;
-    PasswordScope secret;
+    PasswordScope secret(*pg_);
     int& current = secret.numbers[0];
     LinkOutcome outcome = ReadPassword(*pg_, current);
     if (outcome != LinkOutcome::Good) return ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);

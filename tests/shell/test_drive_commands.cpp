@@ -473,6 +473,63 @@ TEST_F(DriveCommands, ClearingThePassword) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+// Whatever way a command that handled a password ends, nothing of the frames
+// that carried it stays with the link: its records and the reader's own copy
+// of the last reply are all zeros.
+TEST_F(DriveCommands, NoPasswordFrameStaysWithTheLinkAfterItsCommand) {
+    StartDrives();
+    ConnectedTo(1);
+    const std::string zeros(ReplyAssembler::kCapacity, '\0');
+    const struct {
+        const char* name;
+        int command;
+        int drivePassword;
+        std::function<void()> answer;
+        int storedAfter;
+    } cases[] = {
+        {"set on a drive without one", CM_PASSWORDSET, 0, [] { AnswerPassword(kPasswordDialogId, "4321"); }, 4321},
+        {"change", CM_PASSWORDSET, 4321,
+         [] {
+             AnswerPassword(kChangePasswordDialogId, "4321", "1234");
+             AnswerPassword(kConfirmPasswordDialogId, "1234");
+         },
+         1234},
+        {"clear, wrong number", CM_PASSWORDCLEAR, 1234,
+         [] {
+             AnswerPassword(kPasswordDialogId, "1");
+             ui::test::AnswerMessageBox(ui::IDOK);
+         },
+         1234},
+        {"clear", CM_PASSWORDCLEAR, 1234, [] { AnswerPassword(kPasswordDialogId, "1234"); }, 0},
+        {"read, cancelled at the password", CM_READ, 77,
+         [] {
+             ui::test::AnswerDialogWith(kReadDialogId, ui::IDOK);
+             ui::test::AnswerDialogWith(kPasswordDialogId, ui::IDCANCEL);
+         },
+         77},
+        {"read, wrong password", CM_READ, 77,
+         [] {
+             ui::test::AnswerDialogWith(kReadDialogId, ui::IDOK);
+             AnswerPassword(kPasswordDialogId, "78");
+             ui::test::AnswerMessageBox(ui::IDOK);
+         },
+         77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forget();
+        Drives().SetRegister(1, reg::kPassword, uint16_t(c.drivePassword));
+        if (c.command != CM_READ) AnswerStationChoice(1);
+        c.answer();
+        Run(c.command);
+        EXPECT_EQ(Drives().Register(1, reg::kPassword), c.storedAfter);
+        EXPECT_GT(SentTo(1), 0);
+        EXPECT_EQ(Client().Pg().ReaderBufferBytes(), zeros);
+        EXPECT_EQ(std::string(Link.RxBuffer, sizeof Link.RxBuffer), std::string(sizeof Link.RxBuffer, '\0'));
+        EXPECT_EQ(Link.RxLength + Link.TxLength, 0);
+    }
+}
+
 TEST_F(DriveCommands, EachFaultOfThePasswordReadEndsTheCommand) {
     StartDrives();
     ConnectedTo(1);
