@@ -228,12 +228,15 @@ void MyEditClient::CmRead() {
         return;
     }
     DocumentStateRecord& doc = DocumentState;
-    const uint8_t entryLadder = doc.DocIsLadder;
-    // An early end leaves the kind the document and its view have.
-    auto abort = [&] {
+    // The read replaces the document: unsaved work is not dropped without a
+    // question. The comparison with the drive has asked before it reads, and
+    // the monitor's read has its own question.
+    const bool asksItself = !ReadStaging.CompareRead && !ModeFlags.MonitorActive && !ModeFlags.ReadForMonitor;
+    if (asksItself && !AskToSave(kStrSaveBeforeReplace, kStrClickInfoCaption, true)) {
         Connection.ReadAborted = 1;
-        doc.DocIsLadder = entryLadder;
-    };
+        return;
+    }
+    const uint8_t entryLadder = doc.DocIsLadder;
     if (!ReadStaging.CompareRead && !ModeFlags.MonitorActive) {
         ReadDialog dialog(this, ResModule());
         if (RunModal(dialog) != ui::IDOK) {
@@ -244,7 +247,16 @@ void MyEditClient::CmRead() {
         ShowStation();
         ShowEditMode();
     }
+    // The kind chosen. Until the read is done the document keeps the kind its
+    // view shows: the editor paints by it whenever a box or the progress
+    // window lets the loop run.
     const bool ladder = doc.DocIsLadder;
+    doc.DocIsLadder = entryLadder;
+    // An early end leaves the document, its kind and its view as they were.
+    auto abort = [&] {
+        Connection.ReadAborted = 1;
+        SendEditor(EditorCmdRepaintAll);
+    };
 
     TransferWindow transfer(this);
     TransferHooks hooks = transfer.Hooks();
@@ -253,8 +265,8 @@ void MyEditClient::CmRead() {
     };
     auto fail = [&](LinkOutcome outcome) {
         transfer.CloseProgress();
-        ReportFailure(this, outcome, true);
         abort();
+        ReportFailure(this, outcome, true);
     };
 
     if (ladder) {
@@ -279,27 +291,39 @@ void MyEditClient::CmRead() {
     if (read.end == TransferEnd::Cancelled) return abort();
     transfer.CloseProgress();
 
+    // What was read is a plain document of its kind: no comparison is left
+    // to show, to refuse a write for or to save.
+    auto endComparison = [&] {
+        doc.DocIsCompare = 0;
+        Comparison.CompareKind = kCompareNone;
+    };
     if (!ladder) {
         if (!doc.DocOpen) {
+            doc.DocIsLadder = 0;
             InitNewDocument();
         } else if (entryLadder) {
-            doc.DocIsLadder = 1;
             ShowParameterView();
             // A coil used twice keeps the ladder view: the read ends there.
             if (doc.DocIsLadder) return abort();
             RenameDocument(".orv");
         }
+        const bool wasCompare = doc.DocIsCompare;
         SendEditor(EditorCmdParamListReset);
         CopyStagedParameters(ReadStaging);
+        if (wasCompare) {
+            endComparison();
+            // Its file is a comparison's: a save must not write parameters into it.
+            RenameDocument(".orv");
+        }
     } else {
         if (!doc.DocOpen) {
+            doc.DocIsLadder = 1;
             InitNewDocument();
         } else if (!entryLadder) {
-            doc.DocIsLadder = 0;
             ShowLadderView();
             RenameDocument(".plc");
         }
-        doc.DocIsCompare = 0;
+        endComparison();
         CopyStagedProgram(ReadStaging);
     }
     doc.DocModified = 1;
