@@ -366,7 +366,6 @@ LinkOutcome CommPg::Transact() {
     else
         Delay(2);
     SetFlags(LinkOutcome::Good);
-    Link.RxLength = 0;
     if (Link.TxLength < 17 || Link.TxLength > kTxFrameSize) {
         SetFlags(LinkOutcome::Refused);
         return LinkOutcome::Refused;
