@@ -40,8 +40,8 @@ void CompINVDef::SetupWindow() {
     Station = Connection.CurrentStation;
     ui::ComboBox stations(*this, kStationCombo);
     FillStationList(stations);
-    // After a broadcast write the current station is 0: nothing is chosen
-    // until the user picks one.
+    // A station outside 1-254 (none chosen yet) selects nothing until the
+    // user picks one.
     const bool valid = Station >= 1 && Station <= kMaxStation;
     stations.SetSelIndex(valid ? Station - 1 : -1);
     if (!valid) Station = 0;
