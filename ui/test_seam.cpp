@@ -269,10 +269,18 @@ void KeyRelease(Window& w, unsigned vk, unsigned mods) { SendKey(w, QEvent::KeyR
 
 void MouseMove(Window& w, Point p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
 
-void MouseClick(Window& w, Point p, bool right) {
+void MousePress(Window& w, Point p, bool right) {
     Qt::MouseButton b = right ? Qt::RightButton : Qt::LeftButton;
     SendMouse(w, QEvent::MouseButtonPress, p, b, b);
-    SendMouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+}
+
+void MouseRelease(Window& w, Point p, bool right) {
+    SendMouse(w, QEvent::MouseButtonRelease, p, right ? Qt::RightButton : Qt::LeftButton, Qt::NoButton);
+}
+
+void MouseClick(Window& w, Point p, bool right) {
+    MousePress(w, p, right);
+    MouseRelease(w, p, right);
 }
 
 void MouseDoubleClick(Window& w, Point p) {

@@ -105,6 +105,10 @@ void KeyPress(Window& w, unsigned vk, unsigned keyMods = 0);
 void KeyRelease(Window& w, unsigned vk, unsigned keyMods = 0);
 void MouseMove(Window& w, Point p);
 void MouseClick(Window& w, Point p, bool right = false);
+// The two halves of a click, for what a window shows between them (a
+// question asked on the press takes the release with it).
+void MousePress(Window& w, Point p, bool right = false);
+void MouseRelease(Window& w, Point p, bool right = false);
 void MouseDoubleClick(Window& w, Point p);
 // Clicks the window's own scroll bar (or its scroll-bar control
 // `controlId`) as the mouse would: SB_LINEUP, SB_LINEDOWN, SB_PAGEUP or

@@ -88,6 +88,22 @@ protected:
     }
     static inline const std::string kBlank = std::string(12, ' ');
 
+    // Whether the view as painted now is what a whole paint of the records
+    // shows: no edit left a stale picture behind.
+    bool ViewIsCurrent() const {
+        const ui::Bitmap now = ui::test::Grab(Editor());
+        const ui::Bitmap whole = PaintPage();
+        for (int y = 0; y < now.Height(); ++y)
+            for (int x = 0; x < now.Width(); ++x)
+                if (now.Pixel(x, y) != whole.Pixel(x, y)) return false;
+        return true;
+    }
+    // Every cell and link flag of the program, to see that something changed.
+    static std::string AllCells() {
+        std::string all(reinterpret_cast<const char*>(Ladder.LadderCells), sizeof Ladder.LadderCells);
+        return all.append(reinterpret_cast<const char*>(Ladder.LadderLinkFlags), sizeof Ladder.LadderLinkFlags);
+    }
+
     // Comment row at display row `row` with a first text.
     static void PutComment(int row, const char* text) {
         for (int i = std::min(kProgramLines + Ladder.CommentLineCount, kDisplayRows - 1); i > row; --i) {

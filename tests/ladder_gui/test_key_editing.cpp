@@ -66,6 +66,47 @@ TEST_F(KeyTest, KeysWithoutADialogChangeTheCells) {
     EXPECT_EQ(LineLink(3, 5), 3);  // the Space on junction 2
 }
 
+// A key's edit is on the screen before the next key: the press alone (its
+// release repaints too), the view painted while a question or dialog is up.
+TEST_F(KeyTest, EachKeysEditIsOnTheViewBeforeTheNextKey) {
+    const struct {
+        const char* name;
+        unsigned key;
+        int column, row;
+    } cases[] = {
+        {"A", 'A', 0, 1},          {"L", 'L', 1, 2},        {"Delete a contact", ui::VK_DELETE, 0, 1},
+        {"Delete a line", ui::VK_DELETE, 2, 1}, {"Backspace", ui::VK_BACK, 3, 2}, {"Insert", ui::VK_INSERT, 0, 1},
+        {"Enter", ui::VK_RETURN, 0, 0}, {"N", 'N', 0, 2},    {"I", 'I', 4, 1},
+        {"T on a coil", 'T', 6, 0},
+    };
+    for (const auto& c : cases) {
+        ui::test::Reset();
+        NewDocument();
+        SetLine(0, "I1 M2    3Q1");
+        SetLine(1, "I3          ");
+        SetLine(2, "I5 I6    3T2");
+        PutComment(3, "note");
+        const auto paintedFirst = [this] { ui::test::Grab(Editor()); };
+        ui::test::AnswerMessageBox([&](const ui::test::MessageBoxSeen&) {
+            paintedFirst();
+            return ui::IDYES;
+        });
+        for (int id : {kContactDialogId, kCoilDialogId, kCommentDialogId})
+            ui::test::AnswerDialog(id, [&, id](ui::Dialog& d) {
+                paintedFirst();
+                if (id == kCommentDialogId) ui::Edit(d, kCommentEdits[0]).SetText("new");
+                d.PressButton(ui::IDOK);
+            });
+        At(c.column, c.row);
+        const std::string before = AllCells();
+        ui::test::Grab(Editor());
+        ui::test::KeyPress(Client(), c.key);
+        EXPECT_TRUE(AllCells() != before || Ladder.CommentLineCount != 1) << c.name << ": the key changed nothing";
+        EXPECT_TRUE(ViewIsCurrent()) << c.name << ": the view is stale";
+        ui::test::KeyRelease(Client(), c.key);
+    }
+}
+
 TEST_F(KeyTest, LinkKeyTogglesAJunctionBelowLineZeroOnly) {
     SetLine(0, "I1          ");
     SetLine(1, "I2          ");
