@@ -80,23 +80,7 @@ TEST_F(KeyTest, EachKeysEditIsOnTheViewBeforeTheNextKey) {
         {"T on a coil", 'T', 6, 0},
     };
     for (const auto& c : cases) {
-        ui::test::Reset();
-        NewDocument();
-        SetLine(0, "I1 M2    3Q1");
-        SetLine(1, "I3          ");
-        SetLine(2, "I5 I6    3T2");
-        PutComment(3, "note");
-        const auto paintedFirst = [this] { ui::test::Grab(Editor()); };
-        ui::test::AnswerMessageBox([&](const ui::test::MessageBoxSeen&) {
-            paintedFirst();
-            return ui::IDYES;
-        });
-        for (int id : {kContactDialogId, kCoilDialogId, kCommentDialogId})
-            ui::test::AnswerDialog(id, [&, id](ui::Dialog& d) {
-                paintedFirst();
-                if (id == kCommentDialogId) ui::Edit(d, kCommentEdits[0]).SetText("new");
-                d.PressButton(ui::IDOK);
-            });
+        EditScene();
         At(c.column, c.row);
         const std::string before = AllCells();
         ui::test::Grab(Editor());
