@@ -241,6 +241,37 @@ TEST_F(KeyTest, CoilKeysPresetTheCoilDialogFromTheCell) {
     EXPECT_EQ(ui::test::DialogsShown().size(), 3u);
 }
 
+// Opened by another letter's key, the dialog still replaces the coil in the
+// cell: choosing that very block again is no second use of it.
+TEST_F(KeyTest, TheLinesOwnBlockCoilIsNotCountedTwice) {
+    const struct {
+        const char* name;
+        const char* otherLine;  // line 5's coil
+        bool refused;
+    } cases[] = {{"T3 only on this line", "   ", false}, {"T3 on line 5 as well", "3T3", true}};
+    for (const auto& c : cases) {
+        ui::test::Reset();
+        SetLine(2, "I1       3T3");
+        SetLine(5, std::string("I2       ") + c.otherLine);
+        At(6, 2);
+        bool refused = false;
+        ui::test::AnswerMessageBox([&](const ui::test::MessageBoxSeen& box) {
+            refused = box.text.find("T3") == 0;
+            return ui::IDOK;
+        });
+        ui::test::AnswerDialog(kCoilDialogId, [](ui::Dialog& d) {
+            EXPECT_EQ(static_cast<CoilOutEdit&>(d).TabIndex(), kTabC);
+            ui::TabControl(d, kCoilTabs).Choose(kTabT);
+            ui::ComboBox(d, kCoilNumberList).Choose(2);
+            d.PressButton(ui::IDOK);
+            d.PressButton(ui::IDCANCEL);  // a refused dialog stays open
+        });
+        Key('C');
+        EXPECT_EQ(refused, c.refused) << c.name;
+        EXPECT_EQ(Line(2), "I1       3T3") << c.name;
+    }
+}
+
 TEST_F(KeyTest, CoilDialogResultIsWrittenAndABlankCoilStaysBlank) {
     SetLine(2, "I1       3Q1");
     At(6, 2);
