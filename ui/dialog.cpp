@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -70,12 +71,38 @@ private:
     QFrame* panel_;
 };
 
+// An edit field's whole text selected: an edit's, or a combo box's edit's.
+void SelectWholeText(QWidget* w) {
+    if (auto* cb = qobject_cast<QComboBox*>(w)) w = cb->lineEdit();
+    if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->selectAll();
+}
+
+// As the platform's dialogs open: the focus goes to the control the set-up
+// chose, else to the first that Tab reaches, and an edit field there has its
+// whole text selected, so that typing replaces a preset value instead of
+// adding to it. (Tab and Shift+Tab select the same way; a click places the
+// caret.)
+void FocusFirstControl(QWidget* dlg) {
+    QWidget* f = dlg->focusWidget();
+    for (QWidget* w = dlg->nextInFocusChain(); !f && w && w != dlg; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(dlg)) f = w;
+    if (!f) return;
+    f->setFocus(Qt::TabFocusReason);
+    SelectWholeText(f);
+}
+
 // A multi-line edit that, without "takes Enter", leaves Enter to the dialog.
 class MultiLineEdit : public QPlainTextEdit {
 public:
     MultiLineEdit(QWidget* parent, bool wantReturn) : QPlainTextEdit(parent), wantReturn_(wantReturn) {}
 
 protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusInEvent(e);
+        // Reached by Tab, as a one-line edit: the whole text selected.
+        if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) selectAll();
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (!wantReturn_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
             e->ignore();
@@ -512,12 +539,17 @@ int Dialog::Execute() {
     seam::RecordDialog(resId_);
     if (!Window::Create()) return IDCANCEL;
     auto* dlg = static_cast<DialogWidget*>(NativeOf(*this));
+    if (!ended_) FocusFirstControl(dlg);
     if (!ended_) {
         std::optional<test::DialogResponder> responder = seam::TakeDialogResponder(resId_);
         if (responder) {
             // The responder acts from inside the dialog's own loop, as a
             // person would; a dialog it leaves open is cancelled.
-            QTimer::singleShot(0, dlg, [this, r = std::move(*responder)] {
+            QTimer::singleShot(0, dlg, [this, dlg, r = std::move(*responder)] {
+                // A person answers a dialog that is the active window, where
+                // the keys and the focus go.
+                dlg->activateWindow();
+                QCoreApplication::processEvents();
                 r(*this);
                 if (!ended_) {
                     seam::RecordUnanswered("dialog " + std::to_string(resId_) + " left open");
@@ -547,7 +579,10 @@ bool Dialog::Create() {
     modal_ = false;
     ended_ = false;
     if (!Window::Create()) return false;
-    if (IsWindow()) NativeOf(*this)->show();
+    if (IsWindow()) {
+        FocusFirstControl(NativeOf(*this));
+        NativeOf(*this)->show();
+    }
     return IsWindow();
 }
 

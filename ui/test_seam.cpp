@@ -7,13 +7,16 @@
 #include "ui/menu.h"
 #include "ui/seam_internal.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -316,6 +319,15 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+std::string SelectedText(Window& dialog, int controlId) {
+    QWidget* c = FindControl(dialog, controlId);
+    if (auto* cb = qobject_cast<QComboBox*>(c)) c = cb->lineEdit();
+    QString text;
+    if (auto* le = qobject_cast<QLineEdit*>(c)) text = le->selectedText();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) text = pe->textCursor().selectedText();
+    return text.toStdString();
 }
 
 Bitmap Grab(Window& w) {

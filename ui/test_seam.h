@@ -118,6 +118,10 @@ void ClickScrollBar(Window& w, unsigned sbCode, int controlId = 0);
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 void ProcessEvents();
 
+// The selected text (UTF-8) of edit field `controlId` of a dialog: an edit's
+// or a combo box's edit's; empty when nothing is selected.
+std::string SelectedText(Window& dialog, int controlId);
+
 // The window's client area as it is painted now (pending paints run first).
 Bitmap Grab(Window& w);
 // Button `commandId` of a tool bar as the screen shows it; no picture when the
