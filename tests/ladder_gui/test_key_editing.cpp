@@ -91,6 +91,22 @@ TEST_F(KeyTest, EachKeysEditIsOnTheViewBeforeTheNextKey) {
     }
 }
 
+// Alt with a letter is aimed at a menu or a button: the editor never sees it.
+TEST_F(KeyTest, AltWithALetterChangesNothing) {
+    SetLine(2, "I1       3Q1");
+    for (unsigned key : {'T', 'C', 'A', 'N', 'I', 'L'})
+        for (int column : {0, 1, 6}) {
+            At(column, 2);
+            const std::string before = AllCells();
+            Key(key, ui::KEYMOD_ALT);
+            EXPECT_EQ(AllCells(), before) << char(key) << " at column " << column;
+            EXPECT_EQ(EditorView.CursorColumn, column) << char(key);
+        }
+    EXPECT_EQ(Ladder.CommentLineCount, 0);
+    EXPECT_TRUE(ui::test::DialogsShown().empty());
+    EXPECT_FALSE(DocumentState.DocModified);
+}
+
 TEST_F(KeyTest, LinkKeyTogglesAJunctionBelowLineZeroOnly) {
     SetLine(0, "I1          ");
     SetLine(1, "I2          ");

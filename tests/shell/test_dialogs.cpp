@@ -31,6 +31,32 @@ int RunTypeDialog(TypeDialog& dialog, std::function<void(TypeDialog&)> respond) 
     return dialog.Execute();
 }
 
+// Alt with a letter is the system's: it presses the active dialog's button
+// of that mnemonic (the time-out question's 继续(&C) and 终止(&A)); the
+// letter alone presses nothing.
+TEST(Mnemonics, AltWithALetterPressesTheDialogsButton) {
+    const struct {
+        unsigned key, mods;
+        int then;    // the button pressed after the key, if the key left the question open
+        int result;
+    } cases[] = {
+        {'C', ui::KEYMOD_ALT, ui::IDCANCEL, ui::IDOK},
+        {'A', ui::KEYMOD_ALT, ui::IDOK, ui::IDCANCEL},
+        {'C', 0, ui::IDCANCEL, ui::IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        ui::test::Reset();
+        ui::Dialog question(nullptr, 53, ResModule());
+        ui::test::AnswerDialog(53, [&](ui::Dialog& d) {
+            ui::test::KeyPress(d, c.key, c.mods);
+            ui::test::KeyRelease(d, c.key, c.mods);
+            // A mnemonic presses its button as a click shown on the screen.
+            if (!ui::test::WaitUntil([&] { return d.HasEnded(); }, 500)) d.PressButton(c.then);
+        });
+        EXPECT_EQ(question.Execute(), c.result) << char(c.key) << " mods " << c.mods;
+    }
+}
+
 class ModelDialog : public FrameTest {
 protected:
     void SetUp() override {
