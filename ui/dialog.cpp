@@ -41,11 +41,26 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
 }
 
+// Tabs as wide as the platform's tab controls make them: the text and a
+// padding of 6 pixels each side. The toolkit's styles pad more, so that the
+// contact dialog's eleven tabs would not fit the width its template gives.
+class TabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize s = QTabBar::tabSizeHint(index);
+        const int platform = fontMetrics().horizontalAdvance(tabText(index)) + 2 * 6;
+        return QSize(std::min(s.width(), platform), s.height());
+    }
+};
+
 // A tab control: the tabs along the top of a panel. The dialog's other
 // controls lie over the panel.
 class TabHost : public QWidget {
 public:
-    explicit TabHost(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this)), panel_(new QFrame(this)) {
+    explicit TabHost(QWidget* parent) : QWidget(parent), tabs_(new TabBar(this)), panel_(new QFrame(this)) {
         panel_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         tabs_->setDrawBase(false);
         tabs_->setExpanding(false);
@@ -360,7 +375,10 @@ void Dialog::BuildControls() {
             }
             cb->setInsertPolicy(QComboBox::NoInsert);
             QObject::connect(cb, &QComboBox::activated, cb, [cb](int) { NotifyDialog(cb, CBN_SELCHANGE); });
-            int h = cb->sizeHint().height();
+            // The selection field as high as the platform makes it for its
+            // font (the toolkit's style would make it taller, over the
+            // control below it in the template).
+            int h = std::min(cb->sizeHint().height(), cb->fontMetrics().height() + 8);
             int itemH = std::max(1, cb->fontMetrics().height() + 2);
             cb->setMaxVisibleItems(std::max(1, (r.Height() - h) / itemH));
             r.bottom = r.top + h;

@@ -117,6 +117,21 @@ TEST_F(ContactDialog, ATypedNumberReplacesThePresetOne) {
     EXPECT_EQ(Dialog().ContactNumber, 2);
 }
 
+// In the template's font the eleven tabs fit the tab control's width: no
+// arrows, every tab shown.
+TEST_F(ContactDialog, AllElevenTabsAreShown) {
+    Open(kKindI, 1, false, [](ContactEdit& d) {
+        ui::TabControl tabs(d, kContactTabs);
+        ASSERT_EQ(tabs.GetCount(), 11);
+        for (int i = 0; i < 11; ++i) {
+            const ui::Rect r = tabs.GetItemRect(i);
+            EXPECT_GT(r.Width(), 0) << "tab " << i;
+            EXPECT_LE(r.right, tabs.GetRect().Width()) << "tab " << i;
+        }
+        d.PressButton(ui::IDCANCEL);
+    });
+}
+
 TEST_F(ContactDialog, RadiosChooseTheContactType) {
     Open(kKindQ, 2, false, [](ContactEdit& d) {
         ui::RadioButton(d, kContactClosed).Click();

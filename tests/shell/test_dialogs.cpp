@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "resources/orvres.h"
 #include "resources/string_ids.h"
 #include "shell/about_dialog.h"
 #include "document/channels.h"
@@ -16,6 +17,7 @@
 #include "tracing_client.h"
 #include "ui/controls.h"
 #include "ui/cp936.h"
+#include "ui/dialog.h"
 #include "ui/module.h"
 
 namespace {
@@ -55,6 +57,29 @@ TEST(Mnemonics, AltWithALetterPressesTheDialogsButton) {
         });
         EXPECT_EQ(question.Execute(), c.result) << char(c.key) << " mods " << c.mods;
     }
+}
+
+// The templates' dialog units mean the base units of their font, "宋体" of
+// 9 points: 6 x 12 pixels at 96 dpi, so a dialog's client area is its
+// template's size times 1.5. Dialog 22 asks for 10 points.
+TEST(DialogSizes, EachTemplatesClientIsItsDialogUnitsTimesOneAndAHalf) {
+    ui::test::SetScreen(1024, 768, 96);
+    int measured = 0;
+    for (int id = 1; id <= 63; ++id) {
+        const OrvresDialog* t = ResModule().FindDialog(id);
+        if (!t || t->font_points != 9) continue;
+        ui::Dialog d(nullptr, id, ResModule());
+        ASSERT_TRUE(d.Create()) << id;
+        EXPECT_EQ(d.GetBaseUnits().cx, 6) << "dialog " << id;
+        EXPECT_EQ(d.GetBaseUnits().cy, 12) << "dialog " << id;
+        const ui::Rect client = d.GetClientRect();
+        EXPECT_NEAR(client.Width(), t->cx * 1.5, 2) << "dialog " << id << " " << t->cx << "x" << t->cy;
+        EXPECT_NEAR(client.Height(), t->cy * 1.5, 2) << "dialog " << id << " " << t->cx << "x" << t->cy;
+        d.Destroy(ui::IDCANCEL);
+        ++measured;
+    }
+    EXPECT_EQ(measured, 49);  // every template of the library but dialog 22
+    ui::test::SetScreen(0, 0, 0);
 }
 
 class ModelDialog : public FrameTest {
