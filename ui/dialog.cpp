@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -41,18 +42,23 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
 }
 
-// Tabs as wide as the platform's tab controls make them: the text and a
-// padding of 6 pixels each side. The toolkit's styles pad more, so that the
-// contact dialog's eleven tabs would not fit the width its template gives.
+// Tabs padded as the platform's tab controls pad them, 6 pixels each side of
+// the text. The toolkit's styles pad more, so that the contact dialog's
+// eleven tabs would not fit the width its template gives.
+class TabPadding : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* widget) const override {
+        if (m == PM_TabBarTabHSpace) return 2 * 6;
+        return QProxyStyle::pixelMetric(m, option, widget);
+    }
+};
+
 class TabBar : public QTabBar {
 public:
-    using QTabBar::QTabBar;
-
-protected:
-    QSize tabSizeHint(int index) const override {
-        QSize s = QTabBar::tabSizeHint(index);
-        const int platform = fontMetrics().horizontalAdvance(tabText(index)) + 2 * 6;
-        return QSize(std::min(s.width(), platform), s.height());
+    explicit TabBar(QWidget* parent) : QTabBar(parent) {
+        auto* style = new TabPadding;
+        style->setParent(this);
+        setStyle(style);
     }
 };
 
