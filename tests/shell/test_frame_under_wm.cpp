@@ -174,6 +174,13 @@ TEST(FrameUnderAWindowManager, FillsTheWorkAreaWithTheStatusBarOnTheScreen) {
     EXPECT_LE(EditorWindow->ClientToScreen({0, lastRowBottom}).y, global(mdi->viewport()).bottom() + 1)
         << "the last row is cut";
 
+    // The parameter view, without the ladder tool bar: the editor is inside too.
+    app.Frame()->Client().ShowParameterView();
+    EXPECT_TRUE(ui::test::WaitUntil([&] { return mdi->viewport()->rect().contains(editor->geometry()); }, 10000))
+        << "parameter view: editor " << Describe(editor->geometry()).toStdString() << " in the client "
+        << Describe(mdi->viewport()->rect()).toStdString();
+    app.Frame()->Client().ShowLadderView();
+
     // The four tool windows stand where the editor puts them, on the work area.
     const QWidgetList before = QApplication::topLevelWidgets();
     for (unsigned code : {EditorCmdShowInputTool, EditorCmdShowAnalogTool, EditorCmdShowStatusPanel,
