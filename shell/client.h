@@ -219,6 +219,8 @@ private:
     void PlaceEditor(bool barDocked);
     // The rows a page of each view shows on this screen.
     void SetRowsPerPage();
+    // The screen size the editor's sizes and places are figured from.
+    void MeasureEditorScreen();
     void UndockLadderToolBar();
     void NewDocumentForLoad();
     void ShowFileError(int messageId, int captionId);

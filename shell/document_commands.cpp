@@ -98,8 +98,7 @@ void MyEditClient::InitNewDocument() {
         EditorFrame.EditorCreated = 1;
         EditorWindow = editor;
         editor->ModifyStyle(ui::WS_CAPTION | ui::WS_BORDER | ui::WS_VSCROLL | ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX, 0);
-        EditorFrame.ScreenHeight = ui::GetSystemMetrics(ui::SM_CYSCREEN);
-        EditorFrame.ScreenWidth = std::max(800, ui::GetSystemMetrics(ui::SM_CXSCREEN));
+        MeasureEditorScreen();
         SetRowsPerPage();
         if (!doc.DocIsLadder) UndockLadderToolBar();
         EditorFrame.LadderXOffset = (EditorFrame.ScreenWidth - 475) / 2;

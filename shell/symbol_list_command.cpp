@@ -12,5 +12,7 @@ void MyEditClient::CmSymbolList() {
     SymbolList dialog(this, kSymbolListId, ResModule());
     if (dialog.Execute() != ui::IDOK) return;
     DocumentState.DocModified = 1;
+    // The view names the devices by the new labels or mode at once.
+    SendEditor(EditorCmdRepaint);
     SendPreview(PreviewCmdRedraw);
 }

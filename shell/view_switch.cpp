@@ -52,16 +52,39 @@ int MyEditClient::CheckCoilDuplicates() {
     return 1;
 }
 
+namespace {
+// The editor is as wide as the screen less this.
+constexpr int kEditorWidthMargin = 15;
+}  // namespace
+
 void MyEditClient::PlaceEditor(bool barDocked) {
     if (!EditorWindow || !EditorWindow->IsWindow()) return;
     const bool large = DocumentState.LargeFontFlag;
     const int height = EditorFrame.ScreenHeight - (barDocked ? (large ? 146 : 133) : (large ? 113 : 100));
-    EditorWindow->SetWindowPos(2, 2, EditorFrame.ScreenWidth - 15, height,
+    EditorWindow->SetWindowPos(2, 2, EditorFrame.ScreenWidth - kEditorWidthMargin, height,
                                ui::SWP_NOZORDER | ui::SWP_NOREDRAW | ui::SWP_NOACTIVATE);
 }
 
+void MyEditClient::MeasureEditorScreen() {
+    // The editor's formulas take a frame that covers the screen. This frame
+    // covers the work area less its title bar, and its bars have their own
+    // heights: the screen taken is the one on which a covering frame would
+    // leave the client this frame really has (with the ladder tool bar
+    // docked, the editor 2 pixels inside it at each end), so that the
+    // editor's last row, both scroll arrows and the tool windows are seen.
+    const ui::Size client = MainFrame ? MainFrame->GetClientAreaSize() : ui::Size{};
+    if (client.cx > 0 && client.cy > 0) {
+        EditorFrame.ScreenWidth = std::max(800, client.cx + kEditorWidthMargin - 4);
+        EditorFrame.ScreenHeight = client.cy + (DocumentState.LargeFontFlag ? 146 : 133) - 4;
+        return;
+    }
+    EditorFrame.ScreenHeight = ui::GetSystemMetrics(ui::SM_CYSCREEN);
+    EditorFrame.ScreenWidth = std::max(800, ui::GetSystemMetrics(ui::SM_CXSCREEN));
+}
+
 void MyEditClient::SetRowsPerPage() {
-    const bool large768 = DocumentState.LargeFontFlag && EditorFrame.ScreenHeight == 768;
+    // Which screen it is keys on the screen itself, not on the size taken.
+    const bool large768 = DocumentState.LargeFontFlag && ui::GetSystemMetrics(ui::SM_CYSCREEN) == 768;
     // A page holds at least one row, however small the screen.
     EditorFrame.LadderRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - (large768 ? 181 : 168)) / 60);
     EditorFrame.ParamRowsPerPage = std::max(1, (EditorFrame.ScreenHeight - 135) / 25);

@@ -6,6 +6,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace ui {
 
@@ -15,6 +18,21 @@ Application* CurrentApp = nullptr;
 int DefaultArgc = 1;
 char DefaultName[] = "cvorven";
 char* DefaultArgv[] = {DefaultName, nullptr};
+
+// The toolkit's own texts (the file, print and message dialogs' buttons and
+// labels) in Simplified Chinese, as the rest of the program speaks. Without
+// the translation installed they stay in English and nothing else changes.
+void InstallToolkitTranslation() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    auto* t = new QTranslator(qApp);
+    if (t->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(t);
+    else
+        delete t;
+}
 
 }  // namespace
 
@@ -26,6 +44,7 @@ Application::Application() : Application(DefaultArgc, DefaultArgv) {}
 
 Application::Application(int& argc, char** argv) : owned_(std::make_unique<Owned>()) {
     if (!QCoreApplication::instance()) owned_->app = std::make_unique<QApplication>(argc, argv);
+    InstallToolkitTranslation();
     CurrentApp = this;
 }
 

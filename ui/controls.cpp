@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace ui {
 
@@ -344,6 +346,19 @@ void TabControl::Choose(int index) {
     if (!t || !w->isEnabled() || index < 0 || index >= t->count()) return;
     Quietly(w, [&] { t->setCurrentIndex(index); });
     NotifyDialog(w, TCN_SELCHANGE);
+}
+
+Rect TabControl::GetItemRect(int index) const {
+    QTabBar* t = TabsOf(NativeOf(*this));
+    if (!t || index < 0 || index >= t->count()) return {};
+    t->ensurePolished();
+    if (t->parentWidget()) QCoreApplication::sendPostedEvents(t->parentWidget(), QEvent::LayoutRequest);
+    const QRect r = t->tabRect(index);
+    if (!QRect(QPoint(0, 0), t->size()).contains(r)) return {};
+    // The arrows of a bar too narrow for its tabs cover some of them.
+    for (const QToolButton* arrow : t->findChildren<QToolButton*>())
+        if (arrow->isVisibleTo(t) && arrow->geometry().intersects(r)) return {};
+    return FromQRect(r.translated(t->pos()));
 }
 
 // ---- ScrollBar, Gauge, Picture ---------------------------------------------------

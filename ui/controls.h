@@ -146,6 +146,9 @@ public:
     void SetSel(int index);
     // As the user choosing tab `index`: selects it and sends TCN_SELCHANGE.
     void Choose(int index);
+    // Where tab `index` stands, in the control's own coordinates; empty
+    // when it is scrolled out of the control's width.
+    Rect GetItemRect(int index) const;
 };
 
 // A scroll-bar control moves itself on its arrows (the line magnitude) and

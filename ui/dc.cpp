@@ -82,10 +82,31 @@ QString ChineseFamily() {
     return family;
 }
 
+// The templates' dialog font, "宋体" (SimSun), is a Song face with
+// half-width Latin letters, whose base units at 9 points are 6 x 12 pixels
+// at 96 dpi: the dialog units of the templates mean those. The Song (Ming)
+// faces here that measure the same stand for it through the toolkit's font
+// substitution; a sans face in its place would make every dialog a sixth
+// wider and a quarter taller than its template.
+bool SongSubstituted() {
+    static const bool substituted = [] {
+        QStringList song;
+        for (const char* f : {"AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK"})
+            if (HasFamily(QString::fromLatin1(f))) song << QString::fromLatin1(f);
+        if (song.isEmpty()) return false;
+        for (const QString& name : {QStringLiteral(u"宋体"), QStringLiteral(u"SimSun")})
+            QFont::insertSubstitutions(name, song);
+        return true;
+    }();
+    return substituted;
+}
+
 }  // namespace
 
 QString MapFace(const QString& face) {
     QString f = face.trimmed();
+    if ((f == QStringLiteral(u"宋体") || f.compare(u"SimSun", Qt::CaseInsensitive) == 0) && SongSubstituted())
+        return f;
     auto pick = [](const char* preferred, const QString& fallback) {
         QString p = QString::fromLatin1(preferred);
         return HasFamily(p) ? p : fallback;

@@ -60,8 +60,9 @@ private:
 // as the original platform's positive font heights mean); width 0 keeps the
 // face's proportions, otherwise the average character is that wide. Face
 // names of the original platform map to installed faces ("Courier New" to
-// Liberation Mono, "Times New Roman" to Liberation Serif, "MS Sans Serif" and
-// "宋体" to a Chinese face).
+// Liberation Mono, "Times New Roman" to Liberation Serif, "MS Sans Serif" to
+// a Chinese face, "宋体" and "SimSun" to an installed Song face of the same
+// measure through the toolkit's font substitution).
 class Font {
 public:
     Font(Text face, int height, int width = 0, int weight = 400, bool italic = false,

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -40,11 +42,31 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
 }
 
+// Tabs padded as the platform's tab controls pad them, 6 pixels each side of
+// the text. The toolkit's styles pad more, so that the contact dialog's
+// eleven tabs would not fit the width its template gives.
+class TabPadding : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* widget) const override {
+        if (m == PM_TabBarTabHSpace) return 2 * 6;
+        return QProxyStyle::pixelMetric(m, option, widget);
+    }
+};
+
+class TabBar : public QTabBar {
+public:
+    explicit TabBar(QWidget* parent) : QTabBar(parent) {
+        auto* style = new TabPadding;
+        style->setParent(this);
+        setStyle(style);
+    }
+};
+
 // A tab control: the tabs along the top of a panel. The dialog's other
 // controls lie over the panel.
 class TabHost : public QWidget {
 public:
-    explicit TabHost(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this)), panel_(new QFrame(this)) {
+    explicit TabHost(QWidget* parent) : QWidget(parent), tabs_(new TabBar(this)), panel_(new QFrame(this)) {
         panel_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         tabs_->setDrawBase(false);
         tabs_->setExpanding(false);
@@ -70,12 +92,38 @@ private:
     QFrame* panel_;
 };
 
+// An edit field's whole text selected: an edit's, or a combo box's edit's.
+void SelectWholeText(QWidget* w) {
+    if (auto* cb = qobject_cast<QComboBox*>(w)) w = cb->lineEdit();
+    if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->selectAll();
+}
+
+// As the platform's dialogs open: the focus goes to the control the set-up
+// chose, else to the first that Tab reaches, and an edit field there has its
+// whole text selected, so that typing replaces a preset value instead of
+// adding to it. (Tab and Shift+Tab select the same way; a click places the
+// caret.)
+void FocusFirstControl(QWidget* dlg) {
+    QWidget* f = dlg->focusWidget();
+    for (QWidget* w = dlg->nextInFocusChain(); !f && w && w != dlg; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(dlg)) f = w;
+    if (!f) return;
+    f->setFocus(Qt::TabFocusReason);
+    SelectWholeText(f);
+}
+
 // A multi-line edit that, without "takes Enter", leaves Enter to the dialog.
 class MultiLineEdit : public QPlainTextEdit {
 public:
     MultiLineEdit(QWidget* parent, bool wantReturn) : QPlainTextEdit(parent), wantReturn_(wantReturn) {}
 
 protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusInEvent(e);
+        // Reached by Tab, as a one-line edit: the whole text selected.
+        if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) selectAll();
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (!wantReturn_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
             e->ignore();
@@ -333,7 +381,10 @@ void Dialog::BuildControls() {
             }
             cb->setInsertPolicy(QComboBox::NoInsert);
             QObject::connect(cb, &QComboBox::activated, cb, [cb](int) { NotifyDialog(cb, CBN_SELCHANGE); });
-            int h = cb->sizeHint().height();
+            // The selection field as high as the platform makes it for its
+            // font (the toolkit's style would make it taller, over the
+            // control below it in the template).
+            int h = std::min(cb->sizeHint().height(), cb->fontMetrics().height() + 8);
             int itemH = std::max(1, cb->fontMetrics().height() + 2);
             cb->setMaxVisibleItems(std::max(1, (r.Height() - h) / itemH));
             r.bottom = r.top + h;
@@ -512,12 +563,17 @@ int Dialog::Execute() {
     seam::RecordDialog(resId_);
     if (!Window::Create()) return IDCANCEL;
     auto* dlg = static_cast<DialogWidget*>(NativeOf(*this));
+    if (!ended_) FocusFirstControl(dlg);
     if (!ended_) {
         std::optional<test::DialogResponder> responder = seam::TakeDialogResponder(resId_);
         if (responder) {
             // The responder acts from inside the dialog's own loop, as a
             // person would; a dialog it leaves open is cancelled.
-            QTimer::singleShot(0, dlg, [this, r = std::move(*responder)] {
+            QTimer::singleShot(0, dlg, [this, dlg, r = std::move(*responder)] {
+                // A person answers a dialog that is the active window, where
+                // the keys and the focus go.
+                dlg->activateWindow();
+                QCoreApplication::processEvents();
                 r(*this);
                 if (!ended_) {
                     seam::RecordUnanswered("dialog " + std::to_string(resId_) + " left open");
@@ -547,7 +603,10 @@ bool Dialog::Create() {
     modal_ = false;
     ended_ = false;
     if (!Window::Create()) return false;
-    if (IsWindow()) NativeOf(*this)->show();
+    if (IsWindow()) {
+        FocusFirstControl(NativeOf(*this));
+        NativeOf(*this)->show();
+    }
     return IsWindow();
 }
 

@@ -50,6 +50,9 @@ public:
     const OrvresDialog* GetTemplate() const { return template_; }
     bool IsModal() const { return modal_; }
     int GetResult() const { return result_; }
+    // A button or the program has ended it (a modal dialog lives on until
+    // Execute returns).
+    bool HasEnded() const { return ended_; }
     // The base units of the template's font and a rectangle in dialog units
     // as client pixels.
     Size GetBaseUnits() const;

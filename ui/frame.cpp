@@ -8,11 +8,13 @@
 #include "ui/menu.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -400,6 +402,25 @@ void Frame::Insert(ControlBar& bar, Location where) {
                                                      : Qt::TopToolBarArea;
     mw->addToolBar(area, tb);
     tb->show();
+}
+
+Size Frame::GetClientAreaSize() const {
+    auto* mw = qobject_cast<QMainWindow*>(NativeOf(*this));
+    auto* area = client_ ? qobject_cast<QAbstractScrollArea*>(NativeOf(*client_)) : nullptr;
+    if (!mw || !area) return {};
+    // Bars docked or taken out just now: the layout first.
+    if (mw->layout()) mw->layout()->activate();
+    // The area's own size is set while the frame is hidden too; its view
+    // port follows only once it is shown.
+    QSize s = area->maximumViewportSize();
+    for (const auto& [b, where] : bars_) {
+        QToolBar* tb = NativeOf(*b);
+        if (!tb || (!tb->isFloating() && tb->isVisibleTo(mw))) continue;
+        const QSize hint = tb->sizeHint();
+        if (where == Location::Top || where == Location::Bottom) s.rheight() -= hint.height();
+        else s.rwidth() -= hint.width();
+    }
+    return Size{std::max(0, s.width()), std::max(0, s.height())};
 }
 
 void Frame::Insert(StatusBar& bar) {

@@ -142,6 +142,12 @@ public:
 
     bool CanClose() override;  // asks the client
 
+    // The MDI client's drawing area as it is with every bar of the frame
+    // docked, also a dockable one the harbor has taken out: what the frame
+    // really leaves for its children, whatever the screen's size, a window
+    // manager's title bar and panels, and the bars' own heights.
+    Size GetClientAreaSize() const;
+
 protected:
     QWidget* MakeWidget(QWidget* parentWidget) override;
     QWidget* ChildParentWidget() const override;

@@ -7,13 +7,16 @@
 #include "ui/menu.h"
 #include "ui/seam_internal.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -269,10 +272,18 @@ void KeyRelease(Window& w, unsigned vk, unsigned mods) { SendKey(w, QEvent::KeyR
 
 void MouseMove(Window& w, Point p) { SendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
 
-void MouseClick(Window& w, Point p, bool right) {
+void MousePress(Window& w, Point p, bool right) {
     Qt::MouseButton b = right ? Qt::RightButton : Qt::LeftButton;
     SendMouse(w, QEvent::MouseButtonPress, p, b, b);
-    SendMouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+}
+
+void MouseRelease(Window& w, Point p, bool right) {
+    SendMouse(w, QEvent::MouseButtonRelease, p, right ? Qt::RightButton : Qt::LeftButton, Qt::NoButton);
+}
+
+void MouseClick(Window& w, Point p, bool right) {
+    MousePress(w, p, right);
+    MouseRelease(w, p, right);
 }
 
 void MouseDoubleClick(Window& w, Point p) {
@@ -308,6 +319,15 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+std::string SelectedText(Window& dialog, int controlId) {
+    QWidget* c = FindControl(dialog, controlId);
+    if (auto* cb = qobject_cast<QComboBox*>(c)) c = cb->lineEdit();
+    QString text;
+    if (auto* le = qobject_cast<QLineEdit*>(c)) text = le->selectedText();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) text = pe->textCursor().selectedText();
+    return text.toStdString();
 }
 
 Bitmap Grab(Window& w) {

@@ -105,6 +105,10 @@ void KeyPress(Window& w, unsigned vk, unsigned keyMods = 0);
 void KeyRelease(Window& w, unsigned vk, unsigned keyMods = 0);
 void MouseMove(Window& w, Point p);
 void MouseClick(Window& w, Point p, bool right = false);
+// The two halves of a click, for what a window shows between them (a
+// question asked on the press takes the release with it).
+void MousePress(Window& w, Point p, bool right = false);
+void MouseRelease(Window& w, Point p, bool right = false);
 void MouseDoubleClick(Window& w, Point p);
 // Clicks the window's own scroll bar (or its scroll-bar control
 // `controlId`) as the mouse would: SB_LINEUP, SB_LINEDOWN, SB_PAGEUP or
@@ -113,6 +117,10 @@ void ClickScrollBar(Window& w, unsigned sbCode, int controlId = 0);
 // Serves the loop until `done` holds or `timeoutMs` has passed; returns `done()`.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 void ProcessEvents();
+
+// The selected text (UTF-8) of edit field `controlId` of a dialog: an edit's
+// or a combo box's edit's; empty when nothing is selected.
+std::string SelectedText(Window& dialog, int controlId);
 
 // The window's client area as it is painted now (pending paints run first).
 Bitmap Grab(Window& w);

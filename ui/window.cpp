@@ -476,8 +476,17 @@ unsigned KeyModsOf(Qt::KeyboardModifiers mods) {
     return m;
 }
 
+namespace {
+bool IsSystemKey(const QKeyEvent* e) { return e->key() == Qt::Key_Alt || (e->modifiers() & Qt::AltModifier); }
+}  // namespace
+
 bool DeliverKey(Window* w, unsigned msg, QKeyEvent* e) {
     if (!w || !w->IsWindow()) return false;
+    // Alt and what is typed with it are the system's keys: they reach the
+    // menu bar's mnemonics and the active dialog's buttons as shortcuts,
+    // never a window's key handlers, so that a key aimed at a menu changes
+    // nothing where the focus is.
+    if (IsSystemKey(e)) return false;
     unsigned vk = VirtualKey(e->key(), e->text());
     if (vk == 0) return false;
     Message m{msg, vk, KeyLParam(static_cast<unsigned>(e->count()), KeyModsOf(e->modifiers()))};

@@ -194,6 +194,7 @@ void CoilOutEdit::SetupWindow() {
         initialLetter_ = CoilLetter;
         initialNumber_ = Number;
         initialOutputType_ = OutputType;
+        ReplacesCoil(CoilLetter, Number);
     }
     ChangedBlockKind = kChangedNone;
     ChangedBlockNumber = Number;
@@ -753,9 +754,9 @@ bool CoilOutEdit::CheckDuplicateBlock() {
     int count = 0;
     for (int line = 0; line < kProgramLines; ++line)
         if (LineCell(line, 10) == uint8_t(CoilLetter) && HexDigitValue(LineCell(line, 11)) == Number) ++count;
-    // The line's own coil stands in the program already when only its output
-    // type changed; it is not a second use.
-    if (!sameCoil) ++count;
+    // The coil being edited takes the place of the one in its cell: when that
+    // is the same block it was counted above already, and is no second use.
+    if (CoilLetter != replacedLetter_ || Number != replacedNumber_) ++count;
     if (count < 2) return true;
     char text[160];
     std::snprintf(text, sizeof text, "%c%X\n\n%s", CoilLetter, Number, Str(kStrUsedTwice).c_str());

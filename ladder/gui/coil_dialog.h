@@ -76,6 +76,14 @@ public:
     void CmOk() override;
     void CmCancel() override;
 
+    // The coil that stands in the line's coil cell now, which the edited coil
+    // replaces, however the dialog was opened (the caller's to set; opened on
+    // an existing coil, that coil).
+    void ReplacesCoil(char letter, int number) {
+        replacedLetter_ = letter;
+        replacedNumber_ = number;
+    }
+
     // The result, read by the caller after OK.
     char CoilLetter = ' ';
     int Number = 0;
@@ -172,6 +180,8 @@ private:
     int initialNumber_ = 0;
     int initialOutputType_ = 0;
     bool existingCoil_;
+    char replacedLetter_ = ' ';
+    int replacedNumber_ = 0;
     bool timerRunning_ = false;
     FunctionBlockRecord scratch_{};  // stands for the record of a number with none
 

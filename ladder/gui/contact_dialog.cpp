@@ -125,8 +125,10 @@ void ContactEdit::CmStrNot() {
 }
 
 bool ContactEdit::CheckNumber() {
+    // The whole text is the number: "12" is no number of one digit, not 1.
     const std::string text = ui::ComboBox(*this, kContactNumber).GetText();
-    const char c = text.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (text.size() != 1) return false;
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
     ContactNumber = HexDigitValue(c);
     return ContactNumber >= 1 && ContactNumber <= MaxNumber;

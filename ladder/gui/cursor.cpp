@@ -143,8 +143,10 @@ void KeyProST::UpdateJunctionGlyphs() { ::UpdateJunctionGlyphs(EditorView.EditLi
 
 // ---- the scroll bar ---------------------------------------------------------------------
 
-void MyEditChild::ScrollToCursor() {
-    if (DocumentState.DocIsLadder) SetScrollPos(LadderTopRow() + EditorView.LadderCursorRow);
+void MyEditChild::ScrollToCursor() { ScrollToCursorOf(DocumentState.DocIsLadder); }
+
+void MyEditChild::ScrollToCursorOf(bool ladderView) {
+    if (ladderView) SetScrollPos(LadderTopRow() + EditorView.LadderCursorRow);
     else SetScrollPos(ParamTopRow() + EditorView.ParamCursorRow);
 }
 

@@ -227,13 +227,13 @@ ui::Result MyEditChild::EvUser(ui::WParam code, ui::LParam mark) {
             EditorView.ParamScroll = EditorView.ParamCursorRow = 0;
             SetScrollRange(0, 0);
             SetScrollRange(0, Params.SelectedParamCount - 1);
-            ScrollToCursor();
+            ScrollToCursorOf(false);
             Invalidate(false);
             break;
         case EditorCmdLadderViewTop:
             EditorView.EditorTool = 0;
             SetLadderScrollRange();
-            ScrollToCursor();
+            ScrollToCursorOf(true);
             break;
         case EditorCmdTool12:
             if (MarkStart && MarkEnd && DocumentState.DocIsLadder) {
@@ -277,7 +277,7 @@ ui::Result MyEditChild::EvUser(ui::WParam code, ui::LParam mark) {
             BuildParamList(false);
             SetScrollRange(0, 0);
             SetScrollRange(0, kParamCount - 1);
-            ScrollToCursor();
+            ScrollToCursorOf(false);
             EditorView.RepaintAll = 1;
             Invalidate(false);
             break;

@@ -94,6 +94,9 @@ public:
     void EvVScroll(unsigned code, int thumbRow);
     // The scroll bar on the cursor's display row (list row in the parameter view).
     void ScrollToCursor();
+    // The same for the view named, whichever is shown: the view switches
+    // set the bar before they change the view flag.
+    void ScrollToCursorOf(bool ladderView);
 
     // ---- painting ------------------------------------------------------------------
     void PaintLadder(ui::DC& dc);

@@ -343,6 +343,7 @@ void MyEditChild::EditCoil(bool keepExisting, char letter, int number) {
         mode = OutputTypeOfCell(modeCell);
     }
     CoilOutEdit dialog(this, kCoilDialogId, CoilKindOf(letter), number, mode, keepExisting, ResModule());
+    dialog.ReplacesCoil(char(letterCell), numberCell == ' ' ? 0 : HexDigitValue(numberCell));
     if (dialog.Execute() != ui::IDOK) return;
     const char y = dialog.CoilLetter;
     letterCell = uint8_t(y);

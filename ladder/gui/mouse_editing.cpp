@@ -182,9 +182,12 @@ void MyEditChild::ApplyTool() {
             RelinkLadder();
             break;
         case 12:
-            if (comment || !editing::EraseElement(line, column)) return DeleteCursorLine();
+            // A deleted line repaints too: the question's box painted the view
+            // before the lines below moved up, and the next click acts on what
+            // the view shows.
+            if (comment || !editing::EraseElement(line, column)) DeleteCursorLine();
             // Unlike the Delete key, the tool leaves a blanked coil unrelinked.
-            if (column != 6) RelinkLadder();
+            else if (column != 6) RelinkLadder();
             break;
         case 13: InsertLine(); break;
         case 14: NewCommentRow(); break;

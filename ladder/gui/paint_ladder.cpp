@@ -189,9 +189,11 @@ void MyEditChild::PaintLadder(ui::DC& dc) {
         dc.TextOut(X + 4, 55 + 60 * n, number);
     }
 
-    // 7-8: the links through comment rows, then every cell white.
+    // 7-8: the links through comment rows, then every cell white, up to the
+    // right rail: a coil's wire runs on past the grid to the rail, and a row
+    // that moved must not leave its stub behind.
     if (EditorView.RepaintAll) MarkCommentRowLinks();
-    dc.FillRect({X + 40, 35, X + 460, 35 + 60 * R}, ui::Brush(RGB(255, 255, 255)));
+    dc.FillRect({X + 40, 35, X + 465, 35 + 60 * R}, ui::Brush(RGB(255, 255, 255)));
     EditorView.RepaintAll = 0;
 
     // 9: the grid.

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "gui/modules.h"
+#include "ladder/gui/coil_dialog.h"
+#include "ladder/gui/comment_dialog.h"
+#include "ladder/gui/contact_dialog.h"
 #include "tests/ladder_gui/coil_fixture.h"
 #include "tests/ladder_gui/editor_fixture.h"
 #include "ui/controls.h"
@@ -87,6 +90,43 @@ protected:
         RelinkLadder();
     }
     static inline const std::string kBlank = std::string(12, ' ');
+
+    // Whether the view as painted now is what a whole paint of the records
+    // shows: no edit left a stale picture behind.
+    bool ViewIsCurrent() const {
+        const ui::Bitmap now = ui::test::Grab(Editor());
+        const ui::Bitmap whole = PaintPage();
+        for (int y = 0; y < now.Height(); ++y)
+            for (int x = 0; x < now.Width(); ++x)
+                if (now.Pixel(x, y) != whole.Pixel(x, y)) return false;
+        return true;
+    }
+    // Three lines and a comment row in a new document; a question is
+    // answered Yes and the contact, coil and comment dialogs OK, each after
+    // the view under it has painted, as the screen does while they are up.
+    void EditScene() {
+        ui::test::Reset();
+        NewDocument();
+        SetLine(0, "I1 M2    3Q1");
+        SetLine(1, "I3          ");
+        SetLine(2, "I5 I6    3T2");
+        PutComment(3, "note");
+        ui::test::AnswerMessageBox([this](const ui::test::MessageBoxSeen&) {
+            ui::test::Grab(Editor());
+            return ui::IDYES;
+        });
+        for (int id : {kContactDialogId, kCoilDialogId, kCommentDialogId})
+            ui::test::AnswerDialog(id, [this, id](ui::Dialog& d) {
+                ui::test::Grab(Editor());
+                if (id == kCommentDialogId) ui::Edit(d, kCommentEdits[0]).SetText("new");
+                d.PressButton(ui::IDOK);
+            });
+    }
+    // Every cell and link flag of the program, to see that something changed.
+    static std::string AllCells() {
+        std::string all(reinterpret_cast<const char*>(Ladder.LadderCells), sizeof Ladder.LadderCells);
+        return all.append(reinterpret_cast<const char*>(Ladder.LadderLinkFlags), sizeof Ladder.LadderLinkFlags);
+    }
 
     // Comment row at display row `row` with a first text.
     static void PutComment(int row, const char* text) {

@@ -158,6 +158,41 @@ TEST_F(ChannelTest, EnteringTheViewSetsTheScrollRangeOfTheList) {
     EXPECT_EQ(Editor().GetScrollPos(), 0);
 }
 
+// The view switches send these before they change the view flag: each code
+// takes the position from the view it names.
+TEST_F(ChannelTest, TheViewTopCodesSetTheThumbFromTheViewTheyName) {
+    Make();
+    Ladder.CommentLineCount = 0;
+    const int R = EditorFrame.LadderRowsPerPage;
+    const struct {
+        unsigned code;
+        uint8_t docIsLadder;  // still the view being left
+        int want;
+    } cases[] = {
+        // Ladder view to the parameter view: the list starts at its top.
+        {EditorCmdParamViewTop, 1, 0},
+        {EditorCmdParamViewTop, 0, 0},
+        // Back to the ladder: its top row 20 and cursor row 5.
+        {EditorCmdLadderViewTop, 0, 25},
+        {EditorCmdLadderViewTop, 1, 25},
+    };
+    for (const auto& c : cases) {
+        EditorView.LadderScroll = 20 * R;
+        EditorView.LadderCursorRow = 5;
+        EditorView.ParamScroll = 0;
+        EditorView.ParamCursorRow = 0;
+        DocumentState.DocIsLadder = c.docIsLadder;
+        Send(c.code);
+        EXPECT_EQ(Editor().GetScrollPos(), c.want) << c.code << " with DocIsLadder " << int(c.docIsLadder);
+    }
+    // The list reset names the parameter view too.
+    DocumentState.DocIsLadder = 1;
+    EditorView.ParamScroll = 2 * EditorFrame.ParamRowsPerPage;
+    EditorView.ParamCursorRow = 3;
+    Send(EditorCmdParamListReset);
+    EXPECT_EQ(Editor().GetScrollPos(), 5);
+}
+
 TEST_F(ChannelTest, ParamListResetTurnsAComparisonIntoThePlainList) {
     Make(false);
     for (uint8_t compare : {1, 0}) {

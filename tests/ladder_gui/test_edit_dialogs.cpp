@@ -79,7 +79,8 @@ TEST_F(ContactDialog, NumberOutsideTheKindIsRefused) {
     const struct {
         const char* typed;
         bool accepted;
-    } cases[] = {{"9", false}, {"0", false}, {"", false}, {"G", false}, {"7", true}, {"1", true}};
+    } cases[] = {{"9", false}, {"0", false}, {"", false}, {"G", false}, {"12", false}, {"7 ", false},
+                 {"7", true},  {"1", true}};
     for (const auto& c : cases) {
         ui::test::Reset();
         std::string refusal = "none";
@@ -99,6 +100,36 @@ TEST_F(ContactDialog, NumberOutsideTheKindIsRefused) {
             EXPECT_EQ(ui::test::MessageBoxesShown()[0].type, ui::MB_OK | ui::MB_ICONINFORMATION);
         }
     }
+}
+
+// The preset number is selected when the dialog opens: a typed digit takes
+// its place, it is not added to it.
+TEST_F(ContactDialog, ATypedNumberReplacesThePresetOne) {
+    const int result = Open(kKindI, 1, false, [](ContactEdit& d) {
+        EXPECT_EQ(ui::test::SelectedText(d, kContactNumber), "1");
+        ui::test::KeyPress(d, '2');
+        ui::test::KeyRelease(d, '2');
+        EXPECT_EQ(TextOf(d, kContactNumber), "2");
+        d.PressButton(ui::IDOK);
+    });
+    EXPECT_EQ(result, ui::IDOK);
+    EXPECT_EQ(Dialog().KindLetter[0], 'I');
+    EXPECT_EQ(Dialog().ContactNumber, 2);
+}
+
+// In the template's font the eleven tabs fit the tab control's width: no
+// arrows, every tab shown.
+TEST_F(ContactDialog, AllElevenTabsAreShown) {
+    Open(kKindI, 1, false, [](ContactEdit& d) {
+        ui::TabControl tabs(d, kContactTabs);
+        ASSERT_EQ(tabs.GetCount(), 11);
+        for (int i = 0; i < 11; ++i) {
+            const ui::Rect r = tabs.GetItemRect(i);
+            EXPECT_GT(r.Width(), 0) << "tab " << i;
+            EXPECT_LE(r.right, tabs.GetRect().Width()) << "tab " << i;
+        }
+        d.PressButton(ui::IDCANCEL);
+    });
 }
 
 TEST_F(ContactDialog, RadiosChooseTheContactType) {
@@ -150,6 +181,25 @@ TEST_F(CommentDialogTest, EditsTheFourTextsOfTheRow) {
     EXPECT_STREQ(Ladder.CommentTexts[7][3], "");
 }
 
+// The comment's edits take Enter, not Tab: Tab and Shift+Tab move on, each
+// edit reached with its whole text selected, as the first one at opening.
+TEST_F(CommentDialogTest, TabAndShiftTabSelectTheTextOfTheEditTheyReach) {
+    std::strcpy(Ladder.CommentTexts[2][0], "one");
+    std::strcpy(Ladder.CommentTexts[2][1], "two");
+    Open(2, [](CommentDialog& d) {
+        EXPECT_EQ(ui::test::SelectedText(d, kCommentEdits[0]), "one");
+        ui::test::KeyPress(d, ui::VK_TAB);
+        EXPECT_TRUE(ui::Edit(d, kCommentEdits[1]).HasFocus());
+        EXPECT_EQ(ui::test::SelectedText(d, kCommentEdits[1]), "two");
+        ui::test::KeyPress(d, ui::VK_TAB, ui::KEYMOD_SHIFT);
+        EXPECT_TRUE(ui::Edit(d, kCommentEdits[0]).HasFocus());
+        EXPECT_EQ(ui::test::SelectedText(d, kCommentEdits[0]), "one");
+        ui::test::KeyPress(d, 'X', ui::KEYMOD_SHIFT);
+        EXPECT_EQ(ui::Edit(d, kCommentEdits[0]).GetText(), "X");
+        d.PressButton(ui::IDCANCEL);
+    });
+}
+
 TEST_F(CommentDialogTest, TextsAreLimitedToTheirFieldInBytes) {
     const std::string latin(60, 'x');
     std::string chinese;
@@ -176,6 +226,19 @@ protected:
     }
     static void Kind(ui::Dialog& d, int kind) { ui::RadioButton(d, kSymbolKindRadio + kind).Click(); }
 };
+
+TEST_F(SymbolListTest, TabSelectsTheNextLabelWhole) {
+    std::strcpy(Ladder.DeviceLabelTable[kLabelI], "start");
+    std::strcpy(Ladder.DeviceLabelTable[kLabelI + 1], "stop");
+    Open([](SymbolList& d) {
+        EXPECT_EQ(ui::test::SelectedText(d, kSymbolEdits[0]), "start");
+        ui::test::KeyPress(d, ui::VK_TAB);
+        EXPECT_EQ(ui::test::SelectedText(d, kSymbolEdits[1]), "stop");
+        ui::test::KeyPress(d, ui::VK_TAB, ui::KEYMOD_SHIFT);
+        EXPECT_EQ(ui::test::SelectedText(d, kSymbolEdits[0]), "start");
+        d.PressButton(ui::IDCANCEL);
+    });
+}
 
 TEST_F(SymbolListTest, ShowsOneKindAtATime) {
     std::strcpy(Ladder.DeviceLabelTable[kLabelQ + 1], "pump");

@@ -66,6 +66,47 @@ TEST_F(KeyTest, KeysWithoutADialogChangeTheCells) {
     EXPECT_EQ(LineLink(3, 5), 3);  // the Space on junction 2
 }
 
+// A key's edit is on the screen before the next key: the press alone (its
+// release repaints too), the view painted while a question or dialog is up.
+TEST_F(KeyTest, EachKeysEditIsOnTheViewBeforeTheNextKey) {
+    const struct {
+        const char* name;
+        unsigned key;
+        int column, row;
+    } cases[] = {
+        {"A", 'A', 0, 1},          {"L", 'L', 1, 2},        {"Delete a contact", ui::VK_DELETE, 0, 1},
+        {"Delete a line", ui::VK_DELETE, 2, 1}, {"Backspace", ui::VK_BACK, 3, 2}, {"Insert", ui::VK_INSERT, 0, 1},
+        {"Enter", ui::VK_RETURN, 0, 0}, {"N", 'N', 0, 2},    {"I", 'I', 4, 1},
+        {"T on a coil", 'T', 6, 0},
+    };
+    for (const auto& c : cases) {
+        EditScene();
+        At(c.column, c.row);
+        const std::string before = AllCells();
+        ui::test::Grab(Editor());
+        ui::test::KeyPress(Client(), c.key);
+        EXPECT_TRUE(AllCells() != before || Ladder.CommentLineCount != 1) << c.name << ": the key changed nothing";
+        EXPECT_TRUE(ViewIsCurrent()) << c.name << ": the view is stale";
+        ui::test::KeyRelease(Client(), c.key);
+    }
+}
+
+// Alt with a letter is aimed at a menu or a button: the editor never sees it.
+TEST_F(KeyTest, AltWithALetterChangesNothing) {
+    SetLine(2, "I1       3Q1");
+    for (unsigned key : {'T', 'C', 'A', 'N', 'I', 'L'})
+        for (int column : {0, 1, 6}) {
+            At(column, 2);
+            const std::string before = AllCells();
+            Key(key, ui::KEYMOD_ALT);
+            EXPECT_EQ(AllCells(), before) << char(key) << " at column " << column;
+            EXPECT_EQ(EditorView.CursorColumn, column) << char(key);
+        }
+    EXPECT_EQ(Ladder.CommentLineCount, 0);
+    EXPECT_TRUE(ui::test::DialogsShown().empty());
+    EXPECT_FALSE(DocumentState.DocModified);
+}
+
 TEST_F(KeyTest, LinkKeyTogglesAJunctionBelowLineZeroOnly) {
     SetLine(0, "I1          ");
     SetLine(1, "I2          ");
@@ -214,6 +255,37 @@ TEST_F(KeyTest, CoilKeysPresetTheCoilDialogFromTheCell) {
     Key('I');
     Key('D');
     EXPECT_EQ(ui::test::DialogsShown().size(), 3u);
+}
+
+// Opened by another letter's key, the dialog still replaces the coil in the
+// cell: choosing that very block again is no second use of it.
+TEST_F(KeyTest, TheLinesOwnBlockCoilIsNotCountedTwice) {
+    const struct {
+        const char* name;
+        const char* otherLine;  // line 5's coil
+        bool refused;
+    } cases[] = {{"T3 only on this line", "   ", false}, {"T3 on line 5 as well", "3T3", true}};
+    for (const auto& c : cases) {
+        ui::test::Reset();
+        SetLine(2, "I1       3T3");
+        SetLine(5, std::string("I2       ") + c.otherLine);
+        At(6, 2);
+        bool refused = false;
+        ui::test::AnswerMessageBox([&](const ui::test::MessageBoxSeen& box) {
+            refused = box.text.find("T3") == 0;
+            return ui::IDOK;
+        });
+        ui::test::AnswerDialog(kCoilDialogId, [](ui::Dialog& d) {
+            EXPECT_EQ(static_cast<CoilOutEdit&>(d).TabIndex(), kTabC);
+            ui::TabControl(d, kCoilTabs).Choose(kTabT);
+            ui::ComboBox(d, kCoilNumberList).Choose(2);
+            d.PressButton(ui::IDOK);
+            d.PressButton(ui::IDCANCEL);  // a refused dialog stays open
+        });
+        Key('C');
+        EXPECT_EQ(refused, c.refused) << c.name;
+        EXPECT_EQ(Line(2), "I1       3T3") << c.name;
+    }
 }
 
 TEST_F(KeyTest, CoilDialogResultIsWrittenAndABlankCoilStaysBlank) {

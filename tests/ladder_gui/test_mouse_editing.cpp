@@ -3,6 +3,7 @@
 // parameter view's value column.
 #include "tests/ladder_gui/edit_fixture.h"
 
+#include "ladder/gui/coil_dialog.h"
 #include "ladder/gui/comment_dialog.h"
 #include "ladder/gui/contact_dialog.h"
 #include "params/gui/value_dialog.h"
@@ -107,6 +108,59 @@ TEST_F(MouseTest, DeleteToolAsksOnAnEmptyPlace) {
     ASSERT_EQ(ui::test::MessageBoxesShown().size(), 1u);
     EXPECT_NE(ui::test::MessageBoxesShown()[0].text.find("04"), std::string::npos);
     EXPECT_EQ(Line(3), "I4          ");
+}
+
+// What the screen shows: the view as painted now, against a whole paint of
+// the records. The screen paints while a question or a dialog is up, so
+// that paint comes first; the press alone acts (its release goes to the box).
+TEST_F(MouseTest, EachToolsEditIsOnTheViewBeforeTheNextInput) {
+    const struct {
+        const char* name;
+        int tool, column, pageRow;
+        bool question;  // the delete tool's question, answered Yes
+    } cases[] = {
+        {"contact I", 1, 4, 1, false},        {"coil M", 3, 6, 2, false},
+        {"short", 10, 4, 2, false},           {"vertical link", 11, 1, 2, false},
+        {"delete a contact", 12, 0, 1, false}, {"delete a line", 12, 2, 1, true},
+        {"delete a comment row", 12, 0, 3, true}, {"insert a line", 13, 0, 1, false},
+        {"comment row", 14, 0, 2, false},
+    };
+    for (const auto& c : cases) {
+        EditScene();
+        const std::string before = AllCells();
+        EditorView.EditorTool = c.tool;
+        ui::test::Grab(Editor());
+        ui::test::MouseMove(Editor(), Cell(c.column, c.pageRow));
+        ui::test::MousePress(Editor(), Cell(c.column, c.pageRow));
+        EXPECT_EQ(ui::test::MessageBoxesShown().size(), c.question ? 1u : 0u) << c.name;
+        const bool changed = AllCells() != before || Ladder.CommentLineCount != 1;
+        EXPECT_TRUE(changed) << c.name << ": the tool changed nothing";
+        EXPECT_TRUE(ViewIsCurrent()) << c.name << ": the view is stale";
+        ui::test::MouseRelease(Editor(), Cell(c.column, c.pageRow));
+    }
+}
+
+TEST_F(MouseTest, TheClickAfterADeletedLineActsOnTheLineShownThere) {
+    SetLine(1, "   M2       ");
+    SetLine(2, "I4 I5       ");
+    EditorView.EditorTool = 12;
+    ui::test::AnswerMessageBox([this](const ui::test::MessageBoxSeen&) {
+        ui::test::Grab(Editor());  // the view under the question
+        return ui::IDYES;
+    });
+    ui::test::Grab(Editor());
+    ui::test::MouseMove(Editor(), Cell(0, 1));
+    ui::test::MousePress(Editor(), Cell(0, 1));
+    // Line 2 moved up: its contacts are drawn on page row 1, none on row 2.
+    const ui::Bitmap shown = ui::test::Grab(Editor());
+    const ui::Rect row1 = {Cell(0, 1).x - 25, Cell(0, 1).y - 25, Cell(2, 1).x + 25, Cell(2, 1).y + 25};
+    const ui::Rect row2 = {Cell(0, 2).x - 25, Cell(0, 2).y - 25, Cell(2, 2).x + 25, Cell(2, 2).y + 25};
+    EXPECT_TRUE(HasColour(shown, row1, ui::RGB(0, 0, 255)));
+    EXPECT_FALSE(HasColour(shown, row2, ui::RGB(0, 0, 255)));
+    ui::test::MouseRelease(Editor(), Cell(0, 1));
+    // The next click erases the contact the user sees there.
+    Click(2, 1);
+    EXPECT_EQ(Line(1), "I4          ");
 }
 
 TEST_F(MouseTest, ToolsOnACommentRowOrPastTheRowsDoNothing) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "resources/orvres.h"
 #include "resources/string_ids.h"
 #include "shell/about_dialog.h"
 #include "document/channels.h"
@@ -16,6 +17,7 @@
 #include "tracing_client.h"
 #include "ui/controls.h"
 #include "ui/cp936.h"
+#include "ui/dialog.h"
 #include "ui/module.h"
 
 namespace {
@@ -29,6 +31,55 @@ std::string Gbk(const char* utf8) { return ui::Utf8ToCp936(utf8); }
 int RunTypeDialog(TypeDialog& dialog, std::function<void(TypeDialog&)> respond) {
     ui::test::AnswerDialog(kTypeDialogId, [respond](ui::Dialog& d) { respond(static_cast<TypeDialog&>(d)); });
     return dialog.Execute();
+}
+
+// Alt with a letter is the system's: it presses the active dialog's button
+// of that mnemonic (the time-out question's 继续(&C) and 终止(&A)); the
+// letter alone presses nothing.
+TEST(Mnemonics, AltWithALetterPressesTheDialogsButton) {
+    const struct {
+        unsigned key, mods;
+        int then;    // the button pressed after the key, if the key left the question open
+        int result;
+    } cases[] = {
+        {'C', ui::KEYMOD_ALT, ui::IDCANCEL, ui::IDOK},
+        {'A', ui::KEYMOD_ALT, ui::IDOK, ui::IDCANCEL},
+        {'C', 0, ui::IDCANCEL, ui::IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        ui::test::Reset();
+        ui::Dialog question(nullptr, 53, ResModule());
+        ui::test::AnswerDialog(53, [&](ui::Dialog& d) {
+            ui::test::KeyPress(d, c.key, c.mods);
+            ui::test::KeyRelease(d, c.key, c.mods);
+            // A mnemonic presses its button as a click shown on the screen.
+            if (!ui::test::WaitUntil([&] { return d.HasEnded(); }, 500)) d.PressButton(c.then);
+        });
+        EXPECT_EQ(question.Execute(), c.result) << char(c.key) << " mods " << c.mods;
+    }
+}
+
+// The templates' dialog units mean the base units of their font, "宋体" of
+// 9 points: 6 x 12 pixels at 96 dpi, so a dialog's client area is its
+// template's size times 1.5. Dialog 22 asks for 10 points.
+TEST(DialogSizes, EachTemplatesClientIsItsDialogUnitsTimesOneAndAHalf) {
+    ui::test::SetScreen(1024, 768, 96);
+    int measured = 0;
+    for (int id = 1; id <= 63; ++id) {
+        const OrvresDialog* t = ResModule().FindDialog(id);
+        if (!t || t->font_points != 9) continue;
+        ui::Dialog d(nullptr, id, ResModule());
+        ASSERT_TRUE(d.Create()) << id;
+        EXPECT_EQ(d.GetBaseUnits().cx, 6) << "dialog " << id;
+        EXPECT_EQ(d.GetBaseUnits().cy, 12) << "dialog " << id;
+        const ui::Rect client = d.GetClientRect();
+        EXPECT_NEAR(client.Width(), t->cx * 1.5, 2) << "dialog " << id << " " << t->cx << "x" << t->cy;
+        EXPECT_NEAR(client.Height(), t->cy * 1.5, 2) << "dialog " << id << " " << t->cx << "x" << t->cy;
+        d.Destroy(ui::IDCANCEL);
+        ++measured;
+    }
+    EXPECT_EQ(measured, 49);  // every template of the library but dialog 22
+    ui::test::SetScreen(0, 0, 0);
 }
 
 class ModelDialog : public FrameTest {

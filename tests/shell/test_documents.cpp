@@ -78,15 +78,18 @@ TEST_F(Documents, ARefusedPollTimerIsReportedOnce) {
     EXPECT_EQ(DocumentState.DocOpen, 1);
 }
 
-TEST_F(Documents, TheFirstDocumentTakesTheFrameValuesOfTheScreen) {
+// The editor's formulas take the screen on which a frame covering it would
+// leave the client this frame has: the editor then stands 2 pixels inside
+// that client, whatever the frame's bars and title take.
+TEST_F(Documents, TheFirstDocumentTakesTheFrameValuesOfItsClient) {
     const struct {
         int width, height, dpi;
-        int screenWidth, ladderRows, paramRows, xOffset, yOffset;
     } cases[] = {
-        {1024, 768, 96, 1024, 10, 25, 274, 146},
-        {1024, 768, 120, 1024, 9, 25, 274, 146},  // large fonts
-        {640, 480, 96, 800, 5, 13, 162, 2},       // at least 800 wide
-        {800, 150, 96, 800, 1, 1, 162, -163},     // a page holds one row at least
+        {1024, 768, 96},
+        {1024, 768, 120},  // large fonts: on a screen of 768 rows, a row less
+        {1280, 900, 120},
+        {640, 480, 96},    // at least 800 wide
+        {800, 150, 96},    // a page holds one row at least
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + "@" + std::to_string(c.dpi));
@@ -95,16 +98,22 @@ TEST_F(Documents, TheFirstDocumentTakesTheFrameValuesOfTheScreen) {
         ResetAllRecords();
         ui::test::SetScreen(c.width, c.height, c.dpi);
         StartWithDocument(true);
-        EXPECT_EQ(EditorFrame.ScreenWidth, c.screenWidth);
-        EXPECT_EQ(EditorFrame.ScreenHeight, c.height);
-        EXPECT_EQ(EditorFrame.LadderRowsPerPage, c.ladderRows);
-        EXPECT_EQ(EditorFrame.ParamRowsPerPage, c.paramRows);
-        EXPECT_EQ(EditorFrame.LadderXOffset, c.xOffset);
-        EXPECT_EQ(EditorFrame.ToolYOffset, c.yOffset);
+        const ui::Size client = Frame().GetClientAreaSize();
+        ASSERT_GT(client.cy, 0);
+        const bool large = c.dpi > 96;
+        const int H = client.cy + (large ? 146 : 133) - 4, W = std::max(800, client.cx + 11);
+        EXPECT_EQ(EditorFrame.ScreenWidth, W);
+        EXPECT_EQ(EditorFrame.ScreenHeight, H);
+        EXPECT_EQ(EditorFrame.LadderRowsPerPage, std::max(1, (H - (large && c.height == 768 ? 181 : 168)) / 60));
+        EXPECT_EQ(EditorFrame.ParamRowsPerPage, std::max(1, (H - 135) / 25));
+        EXPECT_EQ(EditorFrame.LadderXOffset, (W - 475) / 2);
+        EXPECT_EQ(EditorFrame.ToolYOffset, (H - 476) / 2);
         const ui::Rect r = editor_->GetWindowRect();
         EXPECT_EQ(r.left, 2);
         EXPECT_EQ(r.top, 2);
-        EXPECT_EQ(r.right - r.left, c.screenWidth - 15);
+        EXPECT_EQ(r.bottom, client.cy - 2);
+        if (client.cx + 11 >= 800) EXPECT_EQ(r.right, client.cx - 2);
+        else EXPECT_EQ(r.Width(), 800 - 15);
     }
 }
 

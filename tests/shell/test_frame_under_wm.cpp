@@ -12,8 +12,11 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include <cerrno>
@@ -26,11 +29,17 @@
 #include <sstream>
 #include <string>
 
+#include "document/channels.h"
+#include "document/records.h"
+#include "document/shell_state.h"
+#include "ladder/gui/editor.h"
 #include "shell/app.h"
+#include "shell/client.h"
 #include "shell/frame.h"
 #include "tests/support/records_reset.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/x_server.h"
+#include "ui/messaging.h"
 #include "ui/test_seam.h"
 
 namespace {
@@ -140,6 +149,57 @@ TEST(FrameUnderAWindowManager, FillsTheWorkAreaWithTheStatusBarOnTheScreen) {
     EXPECT_TRUE(status->isVisible());
     // The user cannot resize it.
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
+
+    // A ladder document: the editor, both arrows of its scroll bar and the
+    // page's last row lie inside the client the frame leaves it.
+    DocumentState.DocIsLadder = 1;
+    app.Frame()->Client().InitNewDocument();
+    auto* mdi = window->findChild<QMdiArea*>();
+    ASSERT_NE(mdi, nullptr);
+    ASSERT_FALSE(mdi->subWindowList().isEmpty());
+    QMdiSubWindow* editor = mdi->subWindowList().first();
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : editor->findChildren<QScrollBar*>())
+        if (b->isVisible()) bar = b;
+    const bool inside = ui::test::WaitUntil([&] {
+        return editor->isVisible() && mdi->viewport()->rect().contains(editor->geometry()) && bar;
+    }, 10000);
+    EXPECT_TRUE(inside) << "editor " << Describe(editor->geometry()).toStdString() << " in the client "
+                        << Describe(mdi->viewport()->rect()).toStdString();
+    ASSERT_NE(bar, nullptr) << "no scroll bar";
+    EXPECT_TRUE(global(mdi->viewport()).contains(global(bar)))
+        << "scroll bar " << Describe(global(bar)).toStdString() << ", client " << Describe(global(mdi->viewport())).toStdString();
+    const int lastRowBottom = 35 + 60 * EditorFrame.LadderRowsPerPage;
+    EXPECT_LE(EditorWindow->ClientToScreen({0, lastRowBottom}).y, global(mdi->viewport()).bottom() + 1)
+        << "the last row is cut";
+
+    // The parameter view, without the ladder tool bar: the editor is inside too.
+    app.Frame()->Client().ShowParameterView();
+    EXPECT_TRUE(ui::test::WaitUntil([&] { return mdi->viewport()->rect().contains(editor->geometry()); }, 10000))
+        << "parameter view: editor " << Describe(editor->geometry()).toStdString() << " in the client "
+        << Describe(mdi->viewport()->rect()).toStdString();
+    app.Frame()->Client().ShowLadderView();
+
+    // The four tool windows stand where the editor puts them, on the work area.
+    const QWidgetList before = QApplication::topLevelWidgets();
+    for (unsigned code : {EditorCmdShowInputTool, EditorCmdShowAnalogTool, EditorCmdShowStatusPanel,
+                          EditorCmdShowEncoderTool})
+        ui::SendNotify(EditorWindow->GetHandle(), ui::WM_USER, code, kEditorMark);
+    int tools = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (before.contains(w) || !w->isVisible()) continue;
+        ++tools;
+        EXPECT_TRUE(ui::test::WaitUntil([&] { return area.contains(w->frameGeometry()); }, 5000))
+            << w->windowTitle().toStdString() << " at " << Describe(w->frameGeometry()).toStdString();
+    }
+    EXPECT_EQ(tools, 4);
+
+    window->repaint();
+    ui::test::ProcessEvents();
+    const std::string editorPng = (shots / ("editor_under_wm_" + gScreen + ".png")).string();
+    EXPECT_TRUE(screen->grabWindow(0).save(QString::fromStdString(editorPng)));
+    std::printf("screenshot: %s\n", editorPng.c_str());
 
     // Once placed, the frame goes where it is moved and is not pulled back.
     const QPoint moved = area.topLeft() + QPoint(40, 30);

@@ -7,6 +7,7 @@
 #include "document_fixture.h"
 #include "ladder/gui/symbol_list.h"
 #include "ui/controls.h"
+#include "ui/dc.h"
 
 namespace {
 
@@ -36,6 +37,50 @@ TEST_F(SymbolListCommand, MarksTheDocumentOnlyAfterOk) {
     Run(CM_SYMBOLLIST);
     EXPECT_EQ(DocumentState.DocModified, 1);
     EXPECT_STREQ(Ladder.DeviceLabelTable[kLabelI], "start");
+}
+
+// With the real editor: the labels and the display mode chosen show at
+// once, not at the next key.
+class SymbolListView : public shelltest::FrameTest {
+protected:
+    void TearDown() override {
+        ui::test::SetScreen(0, 0, 0);
+        FrameTest::TearDown();
+    }
+};
+
+TEST_F(SymbolListView, OkRepaintsTheViewWithTheNewLabels) {
+    ui::test::SetScreen(1024, 768, 96);
+    Start();
+    DocumentState.DocIsLadder = 1;
+    Client().InitNewDocument();
+    ASSERT_NE(EditorWindow, nullptr);
+    ui::Window& editor = *EditorWindow;
+    WindowHandles.ActiveChildHwnd = editor.GetHandle();  // as its activation sets it
+    LineCell(0, 0) = 'I';
+    LineCell(0, 1) = '1';
+    const ui::Bitmap before = ui::test::Grab(editor);
+    ui::test::AnswerDialog(kSymbolListId, [](ui::Dialog& d) {
+        ui::Edit(d, kSymbolEdits[0]).SetText("start");
+        ui::RadioButton(d, kShowLabelRadio).Click();
+        d.PressButton(ui::IDOK);
+    });
+    shelltest::Command(Client(), CM_SYMBOLLIST);
+    ASSERT_EQ(ModeFlags.LabelDisplayMode, 2);
+    const ui::Bitmap shown = ui::test::Grab(editor);
+    ui::Bitmap whole(shown.Width(), shown.Height());
+    {
+        ui::MemoryDC dc(whole);
+        editor.Paint(dc, true, {0, 0, shown.Width(), shown.Height()});
+    }
+    int differ = 0, changed = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+            differ += shown.Pixel(x, y) != whole.Pixel(x, y);
+            changed += shown.Pixel(x, y) != before.Pixel(x, y);
+        }
+    EXPECT_EQ(differ, 0) << "the view still shows the old names";
+    EXPECT_GT(changed, 0);
 }
 
 }  // namespace

@@ -75,9 +75,12 @@ TEST_F(Views, SwitchesPlaceTheEditorAndMoveTheToolBar) {
     EXPECT_EQ(DocumentState.DocIsLadder, 0);
     EXPECT_FALSE(LadderToolBar->IsVisible());
     EXPECT_EQ(editor_->codes, std::vector<unsigned>{EditorCmdParamViewTop});
+    // The screen taken is the one a covering frame would have for this
+    // frame's client (the first document measured it).
+    const int W = EditorFrame.ScreenWidth, H = EditorFrame.ScreenHeight;
     ui::Rect r = editor_->GetWindowRect();
-    EXPECT_EQ(r.right - r.left, 1024 - 15);
-    EXPECT_EQ(r.bottom - r.top, 768 - 100);
+    EXPECT_EQ(r.right - r.left, W - 15);
+    EXPECT_EQ(r.bottom - r.top, H - 100);
 
     editor_->codes.clear();
     EditorFrame.LadderRowsPerPage = EditorFrame.ParamRowsPerPage = 0;
@@ -86,9 +89,10 @@ TEST_F(Views, SwitchesPlaceTheEditorAndMoveTheToolBar) {
     EXPECT_TRUE(LadderToolBar->IsVisible());
     EXPECT_EQ(editor_->codes, std::vector<unsigned>{EditorCmdLadderViewTop});
     r = editor_->GetWindowRect();
-    EXPECT_EQ(r.bottom - r.top, 768 - 133);
-    EXPECT_EQ(EditorFrame.LadderRowsPerPage, 10);
-    EXPECT_EQ(EditorFrame.ParamRowsPerPage, 25);
+    EXPECT_EQ(r.bottom - r.top, H - 133);
+    EXPECT_EQ(r.bottom, Frame().GetClientAreaSize().cy - 2);
+    EXPECT_EQ(EditorFrame.LadderRowsPerPage, (H - 168) / 60);
+    EXPECT_EQ(EditorFrame.ParamRowsPerPage, (H - 135) / 25);
 }
 
 TEST_F(Views, TheToolWindowsFollowTheRunState) {

@@ -2,6 +2,7 @@
 // the window's own scroll bar.
 #include "fixture.h"
 
+#include "ui/application.h"
 #include "ui/cp936.h"
 #include "ui/cursor.h"
 #include "ui/desktop.h"
@@ -12,6 +13,10 @@
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 
 #include <filesystem>
 #include <fstream>
@@ -132,6 +137,24 @@ TEST(FileDialog, TheChosenFileComesInBothEncodingsWithTheDefaultExtension) {
     ui::test::AnswerFileDialog("");  // the person cancels
     EXPECT_FALSE(ui::OpenFileDialog(nullptr, open));
     EXPECT_EQ(open.error, 0);
+}
+
+// The program is Chinese: the toolkit's own file dialog (and its print and
+// message dialogs) reads in Chinese once the application object stands.
+TEST(FileDialog, TheToolkitsOwnDialogSpeaksChinese) {
+    ui::Application app;
+    for (auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        QFileDialog dlg;
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setAcceptMode(mode);
+        auto* box = dlg.findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        QStringList texts;
+        for (QAbstractButton* b : box->buttons()) texts << b->text();
+        const QString joined = texts.join(u'|');
+        EXPECT_TRUE(joined.contains(mode == QFileDialog::AcceptOpen ? u"打开" : u"保存")) << joined.toStdString();
+        EXPECT_TRUE(joined.contains(u"取消")) << joined.toStdString();
+    }
 }
 
 TEST(Desktop, AddressesAreHandedOverNotRun) {
