@@ -63,6 +63,12 @@ extern char OnlineParamText[10];  // the value as the dialog showed it, with its
 struct PrintOptionsRecord {
     int PrintFromRow;
     int PrintToRow;
+    // The print options, 0 or 1: the title block on every page (else a
+    // page-number line), device labels, comment rows, the function-block page.
+    uint8_t PrintTitleOn;
+    uint8_t PrintDeviceLabelsOn;
+    uint8_t PrintCommentRowsOn;
+    uint8_t PrintFunctionBlocksOn;
 };
 extern PrintOptionsRecord PrintOptions;
 

@@ -135,6 +135,53 @@ inline constexpr int kStrContinueAsk = 6017;       // "继续…(是/否)??"
 inline constexpr int kStrReadOnly = 6019;          // "只读功能, 不能写!!"
 inline constexpr int kStrOnlineOnly = 6020;        // "在线编辑无效，无法写入!!"
 
+// ---- print and preview labels ------------------------------------------------------------
+// The title block.
+inline constexpr int kStrPrintTitle = 7001;        // "标题"
+inline constexpr int kStrPrintCompany = 7002;      // "公司名称"
+inline constexpr int kStrPrintAuthor = 7003;       // "作者"
+inline constexpr int kStrPrintComment = 7004;      // "注释"
+inline constexpr int kStrPrintVersion = 7005;      // "版本号"
+inline constexpr int kStrPrintDate = 7006;         // " 日期"
+inline constexpr int kStrPrintPage = 7007;         // "  页": the page number in the title block
+inline constexpr int kStrPrintPageLine = 7008;     // "  页:": the page number without the title block
+// The function-block page.
+inline constexpr int kStrPrintBlockKind = 7009;    // "功能号"
+inline constexpr int kStrPrintBlockName = 7010;    // "标签"
+inline constexpr int kStrPrintBlockMode = 7011;    // "模式"
+inline constexpr int kStrPrintBlockPreset = 7012;  // "预设值"
+inline constexpr int kStrPrintBlockUsed = 7013;    // "已使用"
+inline constexpr int kStrPrintClock = 7014;        // "时钟" (not printed)
+inline constexpr int kStrPrintWinter = 7015;       // "冬季" (not printed)
+inline constexpr int kStrPrintSummer = 7016;       // "夏季" (not printed)
+inline constexpr int kStrPrintTimers = 7017;       // "定时器"
+inline constexpr int kStrPrintFirstTimerMode = 7018;  // "1: 延时导通定时器1", seven modes
+inline constexpr int kStrPrintSeconds = 7025;      // "秒"
+inline constexpr int kStrPrintMinutes = 7026;      // "分"
+inline constexpr int kStrPrintReset = 7027;        // "复位:"
+inline constexpr int kStrPrintYes = 7028;          // "是"
+inline constexpr int kStrPrintNo = 7029;           // "否"
+inline constexpr int kStrPrintCounters = 7030;     // "计数器"
+inline constexpr int kStrPrintFirstCounterMode = 7031;  // "1: 计数不溢出", four modes
+inline constexpr int kStrPrintCountDirection = 7035;    // "方向:"
+inline constexpr int kStrPrintControlBlocks = 7036;     // "控制"
+inline constexpr int kStrPrintAccelDecel = 7037;   // "加速/减速"
+inline constexpr int kStrPrintSetSegment = 7038;   // "Set/Seg:"
+inline constexpr int kStrPrintAnalog = 7039;       // "模拟量"
+inline constexpr int kStrPrintFirstAnalogMode = 7040;  // "1: 当前值<=参考值下限", three modes
+inline constexpr int kStrPrintNoMode = 7043;       // "无此模式"
+inline constexpr int kStrPrintForwardReverse = 7044;  // "正转/反转:"
+inline constexpr int kStrPrintTerminalControl = 7045;  // "TM 控制:"
+inline constexpr int kStrPrintUpDown = 7046;       // "方向:"
+inline constexpr int kStrPrintEncoder = 7047;      // "编码器"
+inline constexpr int kStrPrintFirstEncoderMode = 7048;  // "1: (A1/C)>=A2", two modes
+// The ladder and parameter pages.
+inline constexpr int kStrPrintProgram = 7050;      // "程序"
+inline constexpr int kStrPrintRow = 7051;          // "行"
+inline constexpr int kStrPrintFunctionBlocks = 7052;  // "功能模块"
+inline constexpr int kStrPrintRe = 7053;           // "Re:"
+inline constexpr int kStrPrintFunction = 7054;     // "功能": the parameter pages' caption
+
 // ---- fixed texts ------------------------------------------------------------------------
 inline constexpr int kStrWebAddress = 8001;        // the About box's web address
 inline constexpr int kStrFirstHeading = 8002;      // "描述": the five parameter column headings 8002..8006

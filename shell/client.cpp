@@ -51,6 +51,11 @@ void MyEditClient::SetupWindow() {
     ModeFlags.FrequencyLimitsCurrent[0] = kMaxFrequency;
     ModeFlags.FrequencyLimitsCurrent[1] = 0;
     ResetCommRecords();
+    // Every print option on and the first 40 rows, until the print dialog says otherwise.
+    PrintOptions.PrintTitleOn = PrintOptions.PrintDeviceLabelsOn = 1;
+    PrintOptions.PrintCommentRowsOn = PrintOptions.PrintFunctionBlocksOn = 1;
+    PrintOptions.PrintFromRow = 1;
+    PrintOptions.PrintToRow = 40;
 }
 
 void MyEditClient::SendEditor(unsigned code) {

@@ -112,9 +112,14 @@ public:
     // top of the recent-file lists.
     void SaveDocument();
     // Clear, dialog-opening and print commands.
-    virtual void CmPrintTitle() {}
+    // The title block dialog; OK marks the document modified and re-lays
+    // out an open preview (print_commands.cpp).
+    virtual void CmPrintTitle();
     virtual void CmPrintPreview() {}
-    virtual void CmPrint() {}
+    // The print settings dialog, which prints on OK; Preview opens the
+    // preview on the range stored there. The poll is held while the dialog
+    // and the job run and is given back as it was found.
+    virtual void CmPrint();
     virtual void CmStationDesc();
     virtual void CmClearProgram();
     virtual void CmSymbolList();

@@ -17,7 +17,7 @@
 #include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"
-#include "shell/waiting_dialog.h"
+#include "gui/waiting_dialog.h"
 #include "text/gbk.h"
 #include "text/search.h"
 #include "ui/cp936.h"

@@ -22,7 +22,7 @@
 #include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"
-#include "shell/waiting_dialog.h"
+#include "gui/waiting_dialog.h"
 #include "text/gbk.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"

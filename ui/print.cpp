@@ -4,6 +4,9 @@
 #include "ui/internal.h"
 #include "ui/seam_internal.h"
 
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,6 +43,22 @@ int PrintDialog::Execute() {
 
 std::string PrintDialog::OutputFile() const { return setup_->printer.outputFileName().toStdString(); }
 
+std::string PrintDialog::PrinterName() const {
+    return OutputFile().empty() ? setup_->printer.printerName().toStdString() : std::string();
+}
+
+namespace {
+
+// A PDF has no paper of its own: A4 portrait with 5 mm margins, the origin at
+// the printable corner, so a page laid out for a printer fits it unscaled.
+void SetPdfPage(QPrinter& p) {
+    p.setFullPage(false);
+    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                                QPageLayout::Millimeter));
+}
+
+}  // namespace
+
 struct PrintDC::Job {
     QPainter painter;
     int pages = 0;
@@ -61,6 +80,7 @@ int PrintDC::StartDoc(Text docName, const char* outputFile) {
         p.setOutputFileName(QString::fromUtf8(outputFile));
     }
     p.setDocName(ToQString(docName));
+    if (p.outputFormat() == QPrinter::PdfFormat) SetPdfPage(p);
     auto job = std::make_unique<Job>();
     if (!job->painter.begin(&p)) return SP_ERROR;
     job_ = std::move(job);
@@ -91,9 +111,13 @@ int PrintDC::EndDoc() {
 int PrintDC::AbortDoc() {
     if (!job_) return SP_ERROR;
     End();
-    setup_->printer.abort();
+    QPrinter& p = setup_->printer;
+    p.abort();
     job_->painter.end();
     job_.reset();
+    // An abandoned PDF is no document: the file begun for it goes.
+    if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty())
+        QFile::remove(p.outputFileName());
     return 1;
 }
 

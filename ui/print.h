@@ -1,7 +1,9 @@
 // print.h - the print dialog and the printer's device context. A page is
 // drawn with the DC calls of dc.h in the printer's own pixels (MM_TEXT, the
 // origin at the printable area's top-left corner); GetDeviceCaps tells its
-// resolution. When the user prints to a file, the pages go to a PDF file.
+// resolution. When the user prints to a file, the pages go to a PDF file on
+// A4 portrait paper with 5 mm margins, at the chosen resolution unscaled; a
+// printer keeps its own paper and margins.
 #pragma once
 
 #include "ui/dc.h"
@@ -26,6 +28,8 @@ public:
     int Execute();
     // The file the pages go to ("" for a printer), file-system encoding.
     std::string OutputFile() const;
+    // The chosen printer's name ("" when the pages go to a file).
+    std::string PrinterName() const;
     const std::shared_ptr<PrinterSetup>& Setup() const { return setup_; }
 
 private:

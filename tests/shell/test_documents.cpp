@@ -359,7 +359,8 @@ TEST_F(Documents, OpenLoadsEachKindAndMakesItTheDocument) {
     Start();  // no document yet: the load makes the editor, asking nothing
     for (const auto& f : files) {
         SCOPED_TRACE(f.file);
-        PrintOptions = {5, 9};
+        PrintOptions.PrintFromRow = 5;
+        PrintOptions.PrintToRow = 9;
         ModeFlags.OnlineEdit = 1;
         ui::test::AnswerFileDialog(kFixtures + "/" + f.file);
         Run(CM_FILEOPEN);

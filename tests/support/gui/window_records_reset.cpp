@@ -4,10 +4,12 @@
 // set and clear them as they are made and destroyed.
 #include "ladder/gui/view_state.h"
 #include "shell/client.h"
+#include "print/print_scale.h"
 
 void ResetWindowRecords();
 
 void ResetWindowRecords() {
     KeyCode = 0;
     ResetEditorView();
+    PrintScale = {};
 }

@@ -1,5 +1,5 @@
 // waiting_dialog.h - the modeless "please wait" dialog 4, shown while a
-// document is made or loaded and closed when the object goes.
+// document is made, loaded or printed, and closed when the object goes.
 #pragma once
 
 #include "gui/modules.h"
