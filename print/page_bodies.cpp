@@ -3,7 +3,11 @@
 // page carries its head alone.
 #include "print/page_bodies.h"
 
+#include "print/block_page.h"
+#include "print/ladder_page.h"
+#include "print/parameter_page.h"
+
 const PageBodies& PrintPageBodies() {
-    static const PageBodies bodies{};
+    static const PageBodies bodies{DrawLadderPage, DrawParameterPage, DrawFunctionBlockPage, CollectUsedBlocks};
     return bodies;
 }

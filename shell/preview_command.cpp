@@ -1,0 +1,45 @@
+// preview_command.cpp - the print preview command: holds the poll, puts away
+// what would cover the pages and opens a fresh preview window.
+#include "document/channels.h"
+#include "document/mode_flags.h"
+#include "document/records.h"
+#include "document/shell_state.h"
+#include "gui/modules.h"
+#include "print/preview_window.h"
+#include "resources/string_ids.h"
+#include "shell/client.h"
+#include "shell/frame.h"
+#include "ui/module.h"
+
+void MyEditClient::CmPrintPreview() {
+    ModeFlags.PollSuspended = 1;
+    SendPreview(PreviewCmdClose);
+    // A small screen gives the tool bar's room to the page.
+    if (EditorFrame.ScreenHeight <= 600) UndockLadderToolBar();
+    CloseFindIfOpen();
+    const bool ladderModeRuns = (ModeFlags.Simulating && ModeFlags.LadderRunning) || ModeFlags.MonitorActive;
+    if (DocumentState.DocIsLadder && ladderModeRuns) {
+        if (ModeFlags.SimInToolOpen) SendEditor(EditorCmdHideInputTool);
+        if (ModeFlags.StatusPanelOpen) SendEditor(EditorCmdHideStatusPanel);
+        if (ModeFlags.Simulating) {
+            if (ModeFlags.SimAnaInToolOpen) SendEditor(EditorCmdHideAnalogTool);
+            if (ModeFlags.SimEncToolOpen) SendEditor(EditorCmdHideEncoderTool);
+        }
+    }
+    if (!DocumentState.PreviewFromPrint) {
+        PrintOptions.PrintFromRow = 1;
+        PrintOptions.PrintToRow = kDisplayRows;
+    }
+    WindowHandles.PreviewOpen = 1;
+    // The old preview's window has gone with PreviewCmdClose; its object goes now.
+    preview_.reset();
+    auto preview = std::make_unique<MyEditChild3>(*this, ResModule().LoadString(kStrPreviewCaption));
+    preview->ToolHarbor = Harbor;
+    preview->ToolBar = LadderToolBar;
+    preview->EditorHandle = EditorWindow ? EditorWindow->GetHandle() : ui::NoWindow;
+    preview->ModifyStyle(ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX | ui::WS_MINIMIZEBOX, 0);
+    preview->SetWindowPos(2, 2, 785, DocumentState.LargeFontFlag ? 488 : 500);
+    PreviewWindow = preview.get();
+    preview_ = std::move(preview);
+    if (PreviewWindow->Create()) PreviewWindow->SetIcon(ui::Bitmap(OwnModule(), "ICON1"));
+}
