@@ -179,8 +179,7 @@ void MyEditChild3::CloseSteps() {
     closed_ = true;
     ModeFlags.PollSuspended = 0;
     WindowHandles.PreviewOpen = 0;
-    if (DocumentState.DocIsLadder && ToolHarbor && ToolBar && !ToolBar->IsVisible())
-        ToolHarbor->Insert(*ToolBar, ui::Location::Bottom);
+    if (DocumentState.DocIsLadder && DockToolBar) DockToolBar();
     if (DocumentState.DocIsLadder && LadderModeRuns()) {
         if (!ModeFlags.SimInToolOpen) SendToEditor(EditorCmdShowInputTool);
         if (!ModeFlags.StatusPanelOpen) SendToEditor(EditorCmdShowStatusPanel);

@@ -9,11 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "print/block_page.h"
 #include "print/print_labels.h"
 #include "print/row_links.h"
-#include "ui/frame.h"
 #include "ui/mdi.h"
 
 class MyEditChild3 : public ui::MdiChild {
@@ -22,10 +22,10 @@ public:
     ~MyEditChild3() override;
 
     // What the client hands over before Create, since print/ knows no shell
-    // header: the frame's harbor and ladder tool bar (either may be null) and
-    // the editor window, which the close steps tell to reopen its tools.
-    ui::Harbor* ToolHarbor = nullptr;
-    ui::DockableControlBar* ToolBar = nullptr;
+    // header: how to dock the ladder tool bar again when it exists and is
+    // hidden (the bar may be gone by the time the preview closes), and the
+    // editor window, which the close steps tell to reopen its tools.
+    std::function<void()> DockToolBar;
     ui::Handle EditorHandle = ui::NoWindow;
 
     void SetupWindow() override;

@@ -34,8 +34,9 @@ void MyEditClient::CmPrintPreview() {
     // The old preview's window has gone with PreviewCmdClose; its object goes now.
     preview_.reset();
     auto preview = std::make_unique<MyEditChild3>(*this, ResModule().LoadString(kStrPreviewCaption));
-    preview->ToolHarbor = Harbor;
-    preview->ToolBar = LadderToolBar;
+    preview->DockToolBar = [] {
+        if (Harbor && LadderToolBar && !LadderToolBar->IsVisible()) Harbor->Insert(*LadderToolBar, ui::Location::Bottom);
+    };
     preview->EditorHandle = EditorWindow ? EditorWindow->GetHandle() : ui::NoWindow;
     preview->ModifyStyle(ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX | ui::WS_MINIMIZEBOX, 0);
     preview->SetWindowPos(2, 2, 785, DocumentState.LargeFontFlag ? 488 : 500);
