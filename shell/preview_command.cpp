@@ -12,8 +12,12 @@
 #include "ui/module.h"
 
 void MyEditClient::CmPrintPreview() {
-    ModeFlags.PollSuspended = 1;
     SendPreview(PreviewCmdClose);
+    // The old preview's window has gone with its close; its object goes now,
+    // before the new one counts as open. Its close gave the poll back: the
+    // hold starts after it.
+    preview_.reset();
+    ModeFlags.PollSuspended = 1;
     // A small screen gives the tool bar's room to the page.
     if (EditorFrame.ScreenHeight <= 600) UndockLadderToolBar();
     CloseFindIfOpen();
@@ -31,8 +35,6 @@ void MyEditClient::CmPrintPreview() {
         PrintOptions.PrintToRow = kDisplayRows;
     }
     WindowHandles.PreviewOpen = 1;
-    // The old preview's window has gone with PreviewCmdClose; its object goes now.
-    preview_.reset();
     auto preview = std::make_unique<MyEditChild3>(*this, ResModule().LoadString(kStrPreviewCaption));
     preview->DockToolBar = [] {
         if (Harbor && LadderToolBar && !LadderToolBar->IsVisible()) Harbor->Insert(*LadderToolBar, ui::Location::Bottom);

@@ -217,12 +217,15 @@ TEST_F(PreviewTest, TheCloseBoxAndANewPreviewRunTheCloseStepsOnce) {
     PreviewWindow->Dispatch(ui::Message{ui::WM_CLOSE, 0, 0});
     EXPECT_EQ(editor_->codes, (std::vector<unsigned>{EditorCmdRepaint}));
     EXPECT_EQ(WindowHandles.PreviewOpen, 0);
-    // Opening again while one is open closes the old window first.
-    Open();
+    // Opening again while one is open closes the old window first; the
+    // poll stays held for the new one.
+    const ui::Handle old = Open().GetHandle();
     Run(CM_PRINTPREVIEW);
-    EXPECT_NE(PreviewWindow, nullptr);
+    ASSERT_NE(PreviewWindow, nullptr);
     EXPECT_TRUE(PreviewWindow->IsWindow());
+    EXPECT_FALSE(ui::WindowFromHandle(old));
     EXPECT_EQ(WindowHandles.PreviewOpen, 1);
+    EXPECT_EQ(ModeFlags.PollSuspended, 1);
 }
 
 // With the program's own editor: activating it closes the preview at once.
