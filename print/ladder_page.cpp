@@ -10,6 +10,7 @@
 #include "print/ladder_symbols.h"
 #include "print/page_canvas.h"
 #include "resources/string_ids.h"
+#include "text/gbk.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ private:
         canvas_.SetTextColor(kCommentColour);
         const int row = ListingRow(p);
         for (int k = 0; k < kCommentTextsPerRow; ++k) {
-            const char* text = Ladder.CommentTexts[row][k];
+            // A text of a damaged file may fill its field without a NUL.
+            const std::string_view text = FieldText(Ladder.CommentTexts[row][k]);
             if (map_.Preview)
                 canvas_.Text(map_.TextX(53), map_.Y(origin, 24 * (p + 1) + 15 * k, -6), text);
             else
@@ -226,7 +228,8 @@ private:
                 const char* label = DeviceLabel(letter, LineCell(line, kLetterCell[i] + 1));
                 if (!label || letter == 'D' || letter == 'd') continue;
                 canvas_.Text(map_.LineX(kLabelX[i]),
-                                map_.Y(origin, 24 * (p + 1), map_.Preview ? 12 : set_.TextDrop - 10), label);
+                                map_.Y(origin, 24 * (p + 1), map_.Preview ? 12 : set_.TextDrop - 10),
+                                FieldText(label, kDeviceLabelSize));
             }
         }
         canvas_.SetTextColor(kBlack);

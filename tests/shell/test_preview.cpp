@@ -162,6 +162,17 @@ TEST_F(PreviewTest, ParameterPagesFollowTheTitleOption) {
     Scroll(ui::SB_BOTTOM);
     ui::test::Grab(preview);
     EXPECT_EQ((std::pair{PreviewState.ShownFirstRow, PreviewState.ShownLastRow}), (std::pair{145, 156}));
+
+    // 27 rows fill one page without the title block; a comparison without
+    // differences has no page and shows the background alone.
+    PrintOptions.PrintTitleOn = 0;
+    Params.SelectedParamCount = 27;
+    Send(PreviewCmdRelayout);
+    EXPECT_EQ(PreviewState.PreviewPageCount, 1);
+    Params.SelectedParamCount = 0;
+    Send(PreviewCmdRelayout);
+    EXPECT_EQ(PreviewState.PreviewPageCount, 0);
+    EXPECT_EQ(ui::test::Grab(preview).Pixel(130, 460), ui::RGB(128, 128, 128));
 }
 
 struct ToolCase {
