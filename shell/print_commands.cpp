@@ -32,7 +32,6 @@ void MyEditClient::CmPrint() {
 
 void MyEditClient::CmPrintTitle() {
     CloseFindIfOpen();
-    PollPause pause;
     FilePrintTitleDialog dialog(this, kPrintTitleDialogId, ResModule());
     if (dialog.Execute() != ui::IDOK) return;
     DocumentState.DocModified = 1;

@@ -64,7 +64,9 @@ struct PrintDC::Job {
     int pages = 0;
 };
 
-PrintDC::PrintDC(const PrintDialog& chosen) : setup_(chosen.Setup()) {}
+PrintDC::PrintDC(const PrintDialog& chosen) : setup_(chosen.Setup()) {
+    if (setup_ && setup_->printer.outputFormat() == QPrinter::PdfFormat) SetPdfPage(setup_->printer);
+}
 
 PrintDC::~PrintDC() {
     if (job_) AbortDoc();

@@ -63,6 +63,29 @@ TEST(Print, PagesGoToAPdfFileAtTheChosenResolution) {
     std::filesystem::remove(pdf);
 }
 
+// A PDF has A4 portrait paper with 5 mm margins, the origin at the printable
+// corner: a page laid out 4590 pixels wide and 6715 high at 600 dpi fits.
+TEST(Print, APdfPageIsA4WithFiveMillimetreMargins) {
+    ScratchDir dir;
+    for (int dpi : {600, 1200}) {
+        SCOPED_TRACE(dpi);
+        ui::test::AnswerPrintDialog(true, dir.file("page.pdf"), dpi);
+        ui::PrintDialog dialog(nullptr);
+        ASSERT_EQ(dialog.Execute(), ui::IDOK);
+        ui::PrintDC dc(dialog);
+        const double px = dpi / 25.4;  // pixels a millimetre
+        const double pt = dpi / 72.0;  // a PDF's sizes are whole points
+        EXPECT_NEAR(dc.GetDeviceCaps(ui::PHYSICALWIDTH), 210 * px, pt);
+        EXPECT_NEAR(dc.GetDeviceCaps(ui::PHYSICALHEIGHT), 297 * px, pt);
+        EXPECT_NEAR(dc.GetDeviceCaps(ui::PHYSICALOFFSETX), 5 * px, pt);
+        EXPECT_NEAR(dc.GetDeviceCaps(ui::PHYSICALOFFSETY), 5 * px, pt);
+        EXPECT_NEAR(dc.GetDeviceCaps(ui::HORZRES), 200 * px, pt);
+        EXPECT_NEAR(dc.GetDeviceCaps(ui::VERTRES), 287 * px, pt);
+        EXPECT_GE(dc.GetDeviceCaps(ui::HORZRES), 4590 * dpi / 600);
+        EXPECT_GE(dc.GetDeviceCaps(ui::VERTRES), 6715 * dpi / 600);
+    }
+}
+
 TEST(Print, ACancelledDialogGivesCancel) {
     ui::test::AnswerPrintDialog(false);
     ui::PrintDialog dialog(nullptr);
