@@ -9,14 +9,12 @@
 #include "resources/string_ids.h"
 #include "shell/client.h"
 #include "shell/frame.h"
+#include "ui/messaging.h"
 #include "ui/module.h"
 
 void MyEditClient::CmPrintPreview() {
     SendPreview(PreviewCmdClose);
-    // The old preview's window has gone with its close; its object goes now,
-    // before the new one counts as open. Its close gave the poll back: the
-    // hold starts after it.
-    preview_.reset();
+    // Its close gave the poll back: the hold starts after it.
     ModeFlags.PollSuspended = 1;
     // A small screen gives the tool bar's room to the page.
     if (EditorFrame.ScreenHeight <= 600) UndockLadderToolBar();
@@ -34,6 +32,18 @@ void MyEditClient::CmPrintPreview() {
         PrintOptions.PrintFromRow = 1;
         PrintOptions.PrintToRow = kDisplayRows;
     }
+    const int height = DocumentState.LargeFontFlag ? 488 : 500;
+    if (preview_ && preview_->IsWindow()) {
+        // A preview the close did not reach (none was active to hear it) is
+        // laid out again in its place.
+        preview_->SetWindowPos(2, 2, 785, height);
+        preview_->SetFocus();
+        ui::SendNotify(preview_->GetHandle(), ui::WM_USER, PreviewCmdRelayout, kPreviewMark);
+        return;
+    }
+    // The old preview's window has gone with its close; its object goes now,
+    // before the new one counts as open.
+    preview_.reset();
     WindowHandles.PreviewOpen = 1;
     auto preview = std::make_unique<MyEditChild3>(*this, ResModule().LoadString(kStrPreviewCaption));
     preview->DockToolBar = [] {
@@ -41,7 +51,7 @@ void MyEditClient::CmPrintPreview() {
     };
     preview->EditorHandle = EditorWindow ? EditorWindow->GetHandle() : ui::NoWindow;
     preview->ModifyStyle(ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX | ui::WS_MINIMIZEBOX, 0);
-    preview->SetWindowPos(2, 2, 785, DocumentState.LargeFontFlag ? 488 : 500);
+    preview->SetWindowPos(2, 2, 785, height);
     PreviewWindow = preview.get();
     preview_ = std::move(preview);
     if (PreviewWindow->Create()) PreviewWindow->SetIcon(ui::Bitmap(OwnModule(), "ICON1"));

@@ -239,6 +239,23 @@ TEST_F(PreviewTest, TheCloseBoxAndANewPreviewRunTheCloseStepsOnce) {
     EXPECT_EQ(ModeFlags.PollSuspended, 1);
 }
 
+TEST_F(PreviewTest, APreviewTheCloseDidNotReachIsLaidOutAgainInItsPlace) {
+    StartLadder();
+    Run(CM_PRINTPREVIEW);  // never activated: no PreviewHwnd to close it through
+    ASSERT_TRUE(PreviewWindow && PreviewWindow->IsWindow());
+    MyEditChild3* first = PreviewWindow;
+    const ui::Handle handle = first->GetHandle();
+    first->CurrentPage = 3;
+    first->SetWindowPos(40, 40, 300, 200);
+    Run(CM_PRINTPREVIEW);
+    EXPECT_EQ(PreviewWindow, first);
+    EXPECT_EQ(first->GetHandle(), handle);
+    EXPECT_EQ(first->CurrentPage, 0);
+    EXPECT_EQ(first->GetWindowRect(), (ui::Rect{2, 2, 787, 502}));
+    EXPECT_EQ(WindowHandles.PreviewOpen, 1);
+    EXPECT_EQ(ModeFlags.PollSuspended, 1);
+}
+
 // With the program's own editor: activating it closes the preview at once.
 class PreviewWithEditor : public FrameTest {
 protected:
