@@ -17,10 +17,14 @@ void CollectUsedBlocks(UsedBlockFlags& flags) {
     for (int line = 0; line < kProgramLines; ++line) {
         for (int k : {0, 3, 6}) {
             switch (LineCell(line, k)) {
-                case 'T': case 't': mark(kUsedT, LineCell(line, k + 1)); break;
-                case 'C': case 'c': mark(kUsedC, LineCell(line, k + 1)); break;
-                case 'F': case 'f': mark(kUsedF, LineCell(line, k + 1)); break;
-                case 'G': case 'g': mark(kUsedG, LineCell(line, k + 1)); break;
+                case 'T':
+                case 't': mark(kUsedT, LineCell(line, k + 1)); break;
+                case 'C':
+                case 'c': mark(kUsedC, LineCell(line, k + 1)); break;
+                case 'F':
+                case 'f': mark(kUsedF, LineCell(line, k + 1)); break;
+                case 'G':
+                case 'g': mark(kUsedG, LineCell(line, k + 1)); break;
                 default: break;
             }
         }
@@ -46,8 +50,7 @@ char Lo(const FunctionBlockRecord& r, int byte) { return char('0' + (r.bytes[byt
 // A contact reference as stored; a NUL ends the text there.
 char At(const FunctionBlockRecord& r, int byte) { return char(r.bytes[byte]); }
 
-template <class... A>
-std::string Format(const char* format, A... args) {
+template <class... A> std::string Format(const char* format, A... args) {
     char buffer[200];
     std::snprintf(buffer, sizeof buffer, format, args...);
     return buffer;
@@ -96,7 +99,10 @@ std::string AnalogValue(const FunctionBlockRecord& r, const PrintLabels& labels)
     enum { None, TwoDecimals, OneDecimal, Whole } form = None;
     if (source == 1 || source == 2) form = TwoDecimals;
     else if (source >= 3 && source <= 5)
-        form = representation <= 1 ? OneDecimal : representation == 2 ? TwoDecimals : representation == 3 ? Whole : None;
+        form = representation <= 1   ? OneDecimal
+               : representation == 2 ? TwoDecimals
+               : representation == 3 ? Whole
+                                     : None;
     else if (source == 6 || source == 7) form = OneDecimal;
     const char* select = labels.Text(kStrSelectLabel);
     const char v = Lo(r, 1);
@@ -108,7 +114,8 @@ std::string AnalogValue(const FunctionBlockRecord& r, const PrintLabels& labels)
             return Format("%c%c%c.%c", u[0], u[1], u[2], u[3]) +
                    Format(" %c%c%c.%c,%sV%c", l[0], l[1], l[2], l[3], select, v);
         case Whole:
-            return Format("%c%c%c%c", u[0], u[1], u[2], u[3]) + Format(" %c%c%c%c,%sV%c", l[0], l[1], l[2], l[3], select, v);
+            return Format("%c%c%c%c", u[0], u[1], u[2], u[3]) +
+                   Format(" %c%c%c%c,%sV%c", l[0], l[1], l[2], l[3], select, v);
         case None: break;
     }
     return {};
@@ -162,8 +169,7 @@ std::string BlockModeText(BlockKind kind, const FunctionBlockRecord& record, con
     return {};
 }
 
-std::vector<std::string> BlockValueLines(BlockKind kind, const FunctionBlockRecord& record,
-                                         const PrintLabels& labels) {
+std::vector<std::string> BlockValueLines(BlockKind kind, const FunctionBlockRecord& record, const PrintLabels& labels) {
     switch (kind) {
         case BlockKind::Timer: return {TimerValue(record, labels)};
         case BlockKind::Counter: return {CounterValue(record, labels)};
@@ -247,7 +253,8 @@ void DrawFunctionBlockPage(PrintPage& page) {
             const std::vector<std::string> values = BlockValueLines(section.kind, record, page.Labels);
             // A text ends at its first NUL, as a stored contact of zeros does.
             text(layout.valueX, rowY(r), values[0].c_str());
-            text(816, rowY(r), page.Labels.Text(page.UsedBlocks.Kind[section.used][n - 1] ? kStrPrintYes : kStrPrintNo));
+            text(816, rowY(r),
+                 page.Labels.Text(page.UsedBlocks.Kind[section.used][n - 1] ? kStrPrintYes : kStrPrintNo));
             r += layout.lineStep;
             for (std::size_t i = 1; i < values.size(); ++i) {
                 text(layout.valueX, rowY(r), values[i].c_str());

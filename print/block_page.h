@@ -24,8 +24,7 @@ std::string BlockModeText(BlockKind kind, const FunctionBlockRecord& record, con
 // The value column: one line, three for a control block. Digits are "0" plus
 // the nibble, unchecked; a time base, source or representation outside its
 // table gives no text in its place.
-std::vector<std::string> BlockValueLines(BlockKind kind, const FunctionBlockRecord& record,
-                                         const PrintLabels& labels);
+std::vector<std::string> BlockValueLines(BlockKind kind, const FunctionBlockRecord& record, const PrintLabels& labels);
 
 // The body of the page below page.RowOrigin (the printer's PageTop, the
 // preview's row origin); the printer adds the closing rule, the caption and

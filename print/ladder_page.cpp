@@ -99,10 +99,8 @@ private:
         for (int k = 0; k < kCommentTextsPerRow; ++k) {
             // A text of a damaged file may fill its field without a NUL.
             const std::string_view text = FieldText(Ladder.CommentTexts[row][k]);
-            if (map_.Preview)
-                canvas_.Text(map_.TextX(53), map_.Y(origin, 24 * (p + 1) + 15 * k, -6), text);
-            else
-                canvas_.Text(map_.TextX(65), map_.Y(origin, 24 * (p + 1) + 17 * k, -54 * set_.LabelStep), text);
+            if (map_.Preview) canvas_.Text(map_.TextX(53), map_.Y(origin, 24 * (p + 1) + 15 * k, -6), text);
+            else canvas_.Text(map_.TextX(65), map_.Y(origin, 24 * (p + 1) + 17 * k, -54 * set_.LabelStep), text);
         }
         if (!map_.Preview) canvas_.SelectFont(PageFont::Bold);
         canvas_.SetTextColor(kBlack);
@@ -118,7 +116,8 @@ private:
         for (int q = p - 1; q >= 0 && IsCommentRow(q); --q) Symbol(code, kSymbolColumn[j], float(q + 1), origin);
     }
     void ContinueDown(int p, int j, uint8_t code, float origin) {
-        for (int q = p + 1; q < RowCount() && IsCommentRow(q); ++q) Symbol(code, kSymbolColumn[j], float(q + 1), origin);
+        for (int q = p + 1; q < RowCount() && IsCommentRow(q); ++q)
+            Symbol(code, kSymbolColumn[j], float(q + 1), origin);
     }
 
     void DrawProgramLine(int p, int line, float origin) {
@@ -144,9 +143,13 @@ private:
                     Symbol(v, s, row, origin);
                     if (continues) ContinueUp(p, j, '6', origin);
                     break;
-                case 4: case 5: case '|': case 0xE1: case 0xE7: case 0xEA: case 0xEC:
-                    Symbol(v, s, row, origin);
-                    break;
+                case 4:
+                case 5:
+                case '|':
+                case 0xE1:
+                case 0xE7:
+                case 0xEA:
+                case 0xEC: Symbol(v, s, row, origin); break;
                 case '-':
                     // The number of an edge contact D is "-": no wire of its own.
                     if ((j == 1 || j == 4 || j == 7) && (LineCell(line, j - 1) == 'D' || LineCell(line, j - 1) == 'd'))
@@ -163,8 +166,7 @@ private:
                 case kCoilPlain: break;
                 default: DrawCellText(p, j, v, origin); break;
             }
-            if ((j == 1 || j == 4 || j == 7) &&
-                (IsOneOf(v, "\x01\x02\x05\x09-\xE1\xEA") || IsNumberCharacter(v)))
+            if ((j == 1 || j == 4 || j == 7) && (IsOneOf(v, "\x01\x02\x05\x09-\xE1\xEA") || IsNumberCharacter(v)))
                 for (int k = 1; k <= 3; ++k) Symbol('-', s + k, row, origin);
             if (j == 9 && LineCell(line, 10) != ' ') Symbol('-', s, row, origin);
         }
@@ -201,7 +203,8 @@ private:
                 if (const int line = LineOf(p); line >= 0) {
                     const float wire = 24 * (p + 1) + 12;
                     if (LineCell(line, 0) != ' ')
-                        for (int x : {48, 72}) canvas_.Line(map_.LineX(x), map_.Y(origin, wire), map_.LineX(x + 24), map_.Y(origin, wire));
+                        for (int x : {48, 72})
+                            canvas_.Line(map_.LineX(x), map_.Y(origin, wire), map_.LineX(x + 24), map_.Y(origin, wire));
                     if (LineCell(line, 11) != ' ')
                         for (int x : {600, 624, 648})
                             canvas_.Line(map_.LineX(x), map_.Y(origin, wire), map_.LineX(x + 24), map_.Y(origin, wire));
@@ -228,8 +231,8 @@ private:
                 const char* label = DeviceLabel(letter, LineCell(line, kLetterCell[i] + 1));
                 if (!label || letter == 'D' || letter == 'd') continue;
                 canvas_.Text(map_.LineX(kLabelX[i]),
-                                map_.Y(origin, 24 * (p + 1), map_.Preview ? 12 : set_.TextDrop - 10),
-                                FieldText(label, kDeviceLabelSize));
+                             map_.Y(origin, 24 * (p + 1), map_.Preview ? 12 : set_.TextDrop - 10),
+                             FieldText(label, kDeviceLabelSize));
             }
         }
         canvas_.SetTextColor(kBlack);
@@ -255,7 +258,8 @@ private:
             const float origin = page_.RowOrigin;
             canvas_.Text(map_.LineX(99), map_.Y(origin, 48, -35), program);
             canvas_.Text(map_.LineX(3), map_.Y(origin, 48, -35), row);
-            for (int x : kRules) canvas_.Line(map_.LineX(x), map_.Y(origin, 33, -20), map_.LineX(x), map_.Y(origin, 45, -20));
+            for (int x : kRules)
+                canvas_.Line(map_.LineX(x), map_.Y(origin, 33, -20), map_.LineX(x), map_.Y(origin, 45, -20));
             Rule(origin, 33, -20);
         } else {
             const float origin = page_.RowOrigin - set_.RowPitch / 2 + 12 * set_.LabelStep;
@@ -276,6 +280,4 @@ private:
 
 }  // namespace
 
-void DrawLadderPage(PrintPage& page) {
-    LadderBody(page).Draw();
-}
+void DrawLadderPage(PrintPage& page) { LadderBody(page).Draw(); }

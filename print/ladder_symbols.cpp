@@ -75,7 +75,10 @@ void DrawLadderSymbol(PageCanvas& canvas, const SymbolScale& scale, uint8_t code
         for (const Segment& s : shape->strokes) {
             const Stroke pen = s.pen == Stroke::Arc ? Stroke::Bar : s.pen;
             if (pen != selected) {
-                canvas.SelectPenOfWidth(pen == Stroke::Wire ? wire : pen == Stroke::Bar ? bar : pen == Stroke::Mark ? mark : slash);
+                canvas.SelectPenOfWidth(pen == Stroke::Wire  ? wire
+                                        : pen == Stroke::Bar ? bar
+                                        : pen == Stroke::Mark ? mark
+                                                              : slash);
                 selected = pen;
             }
             if (s.pen == Stroke::Arc)

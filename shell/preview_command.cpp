@@ -47,7 +47,8 @@ void MyEditClient::CmPrintPreview() {
     WindowHandles.PreviewOpen = 1;
     auto preview = std::make_unique<MyEditChild3>(*this, ResModule().LoadString(kStrPreviewCaption));
     preview->DockToolBar = [] {
-        if (Harbor && LadderToolBar && !LadderToolBar->IsVisible()) Harbor->Insert(*LadderToolBar, ui::Location::Bottom);
+        if (Harbor && LadderToolBar && !LadderToolBar->IsVisible())
+            Harbor->Insert(*LadderToolBar, ui::Location::Bottom);
     };
     preview->EditorHandle = EditorWindow ? EditorWindow->GetHandle() : ui::NoWindow;
     preview->ModifyStyle(ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX | ui::WS_MINIMIZEBOX, 0);

@@ -68,7 +68,8 @@ void LargestLadder() {
     }
     Ladder.CommentLineCount = row - kProgramLines;
     RelinkLadder();
-    for (int i = 0; i < kDeviceLabelCount; ++i) std::snprintf(Ladder.DeviceLabelTable[i], kDeviceLabelSize, "LABEL%02d-LONG", i);
+    for (int i = 0; i < kDeviceLabelCount; ++i)
+        std::snprintf(Ladder.DeviceLabelTable[i], kDeviceLabelSize, "LABEL%02d-LONG", i);
     for (int n = 1; n <= 8; ++n) {
         Timer(n).setMode(n % 7 + 1);
         Timer(n).setTimeBases(n % 3 + 1, (n + 1) % 3 + 1);
@@ -163,7 +164,8 @@ void MeasureTurns(const char* what, int from, int to, int runs) {
         preview.UpdateWindow();
         times.push_back(Ms(start));
         // The paint names the rows it drew: the turned-to page's.
-        const int first = to * RowsPerFullPage(DocumentState.DocIsLadder, PrintOptions.PrintTitleOn) + PrintOptions.PrintFromRow;
+        const int first =
+            to * RowsPerFullPage(DocumentState.DocIsLadder, PrintOptions.PrintTitleOn) + PrintOptions.PrintFromRow;
         if (preview.CurrentPage != to || PreviewState.ShownFirstRow != first)
             std::fprintf(stderr, "%s: the page was not painted\n", what);
     }
@@ -230,13 +232,15 @@ int main(int argc, char** argv) {
         Params.SelectedParamCount = kParamCount;
         std::printf("job parameters %4d dpi: %7.1f ms (target 1000 ms)\n", dpi, PrintJob(client, name(paramsPdf), dpi));
         ThreeFileComparison();
-        std::printf("job comparison %4d dpi: %7.1f ms (target 1000 ms)\n", dpi, PrintJob(client, name(comparePdf), dpi));
+        std::printf("job comparison %4d dpi: %7.1f ms (target 1000 ms)\n", dpi,
+                    PrintJob(client, name(comparePdf), dpi));
         DocumentState.DocIsCompare = 0;
         Comparison.CompareKind = 0;
     }
     if (pictures) {
         ok = PdfPage(ladderPdf, 1, dir + "/pdf_ladder_page1") && PdfPage(ladderPdf, 15, dir + "/pdf_block_page") &&
-             PdfPage(paramsPdf, 1, dir + "/pdf_parameters_page1") && PdfPage(comparePdf, 1, dir + "/pdf_comparison_page1");
+             PdfPage(paramsPdf, 1, dir + "/pdf_parameters_page1") &&
+             PdfPage(comparePdf, 1, dir + "/pdf_comparison_page1");
     }
 
     // The preview of the same ladder: every row from the print dialog's range.

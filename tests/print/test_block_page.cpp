@@ -48,7 +48,8 @@ TEST_F(BlockPageTest, ValueTextsOfEveryKind) {
         {"counter", BlockKind::Counter, Record({{1, 0x10}, {2, 0x01}, {4, 'I'}, {5, '2'}, {6, 'I'}, {7, '3'}}),
          u8"0100 方向:I2,复位:I3"},
         {"analog V1", BlockKind::AnalogCompare, Record({{1, 0x11}, {2, 0x10}, {4, 0x05}}), u8"010.00 005.00,选择:V1"},
-        {"analog V3 volts", BlockKind::AnalogCompare, Record({{1, 0x13}, {2, 0x10}, {4, 0x05}}), u8"010.0 005.0,选择:V3"},
+        {"analog V3 volts", BlockKind::AnalogCompare, Record({{1, 0x13}, {2, 0x10}, {4, 0x05}}),
+         u8"010.0 005.0,选择:V3"},
         {"analog V4 hertz", BlockKind::AnalogCompare, Record({{1, 0x14}, {2, 0x10}, {4, 0x05}, {7, 2}}),
          u8"010.00 005.00,选择:V4"},
         {"analog V5 scaled", BlockKind::AnalogCompare, Record({{1, 0x15}, {2, 0x10}, {4, 0x05}, {6, 0x10}, {7, 3}}),
@@ -61,8 +62,8 @@ TEST_F(BlockPageTest, ValueTextsOfEveryKind) {
         {"control from inputs", BlockKind::ControlBlock, Record({{1, 0x12}}),
          u8"加速/减速0000.0/0000.0 S | Set/Seg:V3/V5 | 正转/反转:"},  // a stored NUL ends the text
         // Nibbles 10-15 show as the characters after "9".
-        {"nibbles past 9", BlockKind::Counter, Record({{1, 0x10}, {2, 0xAB}, {3, 0xCF}, {4, 'I'}, {5, '1'}, {6, 'I'}, {7, '2'}}),
-         u8":;<? 方向:I1,复位:I2"},
+        {"nibbles past 9", BlockKind::Counter,
+         Record({{1, 0x10}, {2, 0xAB}, {3, 0xCF}, {4, 'I'}, {5, '1'}, {6, 'I'}, {7, '2'}}), u8":;<? 方向:I1,复位:I2"},
         // Codes outside the tables show nothing in their place.
         {"timer base 0", BlockKind::Timer, Record({{1, 0x20}, {2, 0x01}, {6, 'I'}, {7, '1'}}), u8" 复位:I1"},
         {"second base 5", BlockKind::Timer, Record({{1, 0x70}, {2, 0x01}, {8, 0x51}}), u8"010.0 S"},
@@ -80,8 +81,11 @@ TEST_F(BlockPageTest, ModeTexts) {
     EXPECT_EQ(BlockModeText(BlockKind::EncoderCompare, Record({{1, 0x10}}), labels), Gbk(u8"2: (A1/C)<=A2"));
     EXPECT_EQ(BlockModeText(BlockKind::ControlBlock, Record({{1, 0x55}}), labels), Gbk(u8"无此模式"));
     // A mode outside its table shows nothing, never another mode's text.
-    for (auto [kind, mode] : {std::pair{BlockKind::Timer, 0}, {BlockKind::Timer, 8}, {BlockKind::Counter, 5},
-                              {BlockKind::AnalogCompare, 0}, {BlockKind::EncoderCompare, 2}})
+    for (auto [kind, mode] : {std::pair{BlockKind::Timer, 0},
+                              {BlockKind::Timer, 8},
+                              {BlockKind::Counter, 5},
+                              {BlockKind::AnalogCompare, 0},
+                              {BlockKind::EncoderCompare, 2}})
         EXPECT_EQ(BlockModeText(kind, Record({{1, mode << 4}}), labels), "") << int(kind) << " " << mode;
 }
 
@@ -95,8 +99,8 @@ TEST_F(BlockPageTest, UsedFlagsComeFromContactsAndCoils) {
     put(2, 10, "H4");  // and one named by its coil
     put(3, 6, "CA");   // numbers A-F mark 10-15
     put(4, 10, "FF");
-    put(5, 0, "G0");   // 0 marks nothing
-    put(6, 0, "M1");   // nor does a letter without blocks
+    put(5, 0, "G0");  // 0 marks nothing
+    put(6, 0, "M1");  // nor does a letter without blocks
     UsedBlockFlags flags;
     std::memset(&flags, 7, sizeof flags);
     CollectUsedBlocks(flags);
@@ -144,7 +148,7 @@ TEST_F(BlockPageTest, ScreenRowsWithAndWithoutTheTitleBlock) {
     EXPECT_EQ(Y("C1"), 178);
     EXPECT_EQ(Y("F1"), 297);
     EXPECT_EQ(c.Of(CanvasCall::Text).back().v[1], 458);  // the last control-block line
-    EXPECT_FALSE(c.FindText(Gbk(u8"功能模块")));            // no caption on the screen
+    EXPECT_FALSE(c.FindText(Gbk(u8"功能模块")));         // no caption on the screen
     PrintOptions.PrintTitleOn = 0;
     Draw(DrawFunctionBlockPage, 0, 0, true);
     EXPECT_EQ(Y("T1"), 78);  // -85 + 120 + 0.45 x 96

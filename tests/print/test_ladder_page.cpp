@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(SymbolTest, NormallyOpenContactDrawsLeadsThenBars) {
-    EXPECT_EQ(Draw('1'), (std::vector<Stroke>{{3, -22, 12, 21, 12}, {3, 37, 12, 53, 12}, {5, 21, 0, 21, 24}, {5, 37, 0, 37, 24}}));
+    EXPECT_EQ(Draw('1'),
+              (std::vector<Stroke>{{3, -22, 12, 21, 12}, {3, 37, 12, 53, 12}, {5, 21, 0, 21, 24}, {5, 37, 0, 37, 24}}));
     // The wire pen first and last.
     ASSERT_FALSE(canvas.calls.empty());
     EXPECT_EQ(canvas.calls.front().kind, CanvasCall::PenOfWidth);
@@ -131,7 +132,7 @@ TEST_F(LadderPageTest, FirstRowAtTheWorkedPrinterPositions) {
     EXPECT_EQ((std::pair{letter.v[0], letter.v[1]}), (std::pair{649, 474}));
     EXPECT_EQ((std::pair{number.v[0], number.v[1]}), (std::pair{739, 474}));
     EXPECT_EQ((std::pair{row.v[0], row.v[1]}), (std::pair{299, 540}));
-    EXPECT_EQ(row.font, 112);   // WideFont
+    EXPECT_EQ(row.font, 112);     // WideFont
     EXPECT_EQ(letter.font, 112);  // BoldFont
     EXPECT_TRUE(canvas->HasLine(829, 540, 829, 660));
     EXPECT_TRUE(canvas->HasLine(909, 540, 909, 660));
@@ -175,7 +176,7 @@ TEST_F(LadderPageTest, CommentRowsShowTheirFourTextsInOlive) {
     Draw(DrawLadderPage, 0, 2);
     const CanvasCall first = TextAt("PUMP ON"), last = TextAt("LAST");
     EXPECT_EQ(first.color, ui::RGB(135, 135, 0));
-    EXPECT_EQ(first.font, 93);  // TextFont on paper
+    EXPECT_EQ(first.font, 93);   // TextFont on paper
     EXPECT_EQ(first.v[0], 589);  // 5 x (52.8 + 65)
     EXPECT_EQ(first.v[1], O(1) + 120 + 5 * 48 - 108);
     EXPECT_EQ(last.v[1], O(1) + 120 + 5 * (48 + 51) - 108);
@@ -198,7 +199,7 @@ TEST_F(LadderPageTest, ContinuationsStopAtThePageEdges) {
     LineCell(1, 2) = kGlyphThrough;
     // The page holds rows 2 and 3 only: nothing above its first row.
     Draw(DrawLadderPage, 2, 2);
-    EXPECT_TRUE(Has(Vertical(9, O(1), 2, -24, 48)));   // down into row 3, at page row 1
+    EXPECT_TRUE(Has(Vertical(9, O(1), 2, -24, 48)));  // down into row 3, at page row 1
     for (const CanvasCall& c : canvas->Of(CanvasCall::Line)) EXPECT_GE(c.v[1], 300) << c.v[0];
     // And nothing below its last row.
     Draw(DrawLadderPage, 2, 1);

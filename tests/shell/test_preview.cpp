@@ -26,9 +26,7 @@ protected:
         editor_->codes.clear();
         return *PreviewWindow;
     }
-    static void Send(unsigned code) {
-        ui::SendNotify(WindowHandles.PreviewHwnd, ui::WM_USER, code, kPreviewMark);
-    }
+    static void Send(unsigned code) { ui::SendNotify(WindowHandles.PreviewHwnd, ui::WM_USER, code, kPreviewMark); }
     static void Scroll(unsigned code, int thumb = 0) {
         PreviewWindow->Dispatch(ui::Message{ui::WM_VSCROLL, ui::MakeWParam(code, unsigned(thumb) & 0xFFFF), 0});
     }
@@ -211,13 +209,13 @@ TEST_P(PreviewTools, ThePreviewPutsTheToolsAwayAndItsCloseGivesThemBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PreviewTools,
-    ::testing::Values(
-        ToolCase{"simulation", true, {1, 1, 1, 1}, {57, 62, 59, 64}, {56, 61, 58, 63}},
-        ToolCase{"monitoring", false, {1, 1, 1, 1}, {57, 62}, {56, 61}},
-        ToolCase{"encoder closed before", true, {1, 1, 1, 0}, {57, 62, 59}, {56, 61, 58, 63}}),
+    ::testing::Values(ToolCase{"simulation", true, {1, 1, 1, 1}, {57, 62, 59, 64}, {56, 61, 58, 63}},
+                      ToolCase{"monitoring", false, {1, 1, 1, 1}, {57, 62}, {56, 61}},
+                      ToolCase{"encoder closed before", true, {1, 1, 1, 0}, {57, 62, 59}, {56, 61, 58, 63}}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (ch == ' ') ch = '_';
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
         return n;
     });
 
