@@ -181,6 +181,15 @@ TEST_F(LadderPageTest, CommentRowsShowTheirFourTextsInOlive) {
     EXPECT_EQ(first.v[1], O(1) + 120 + 5 * 48 - 108);
     EXPECT_EQ(last.v[1], O(1) + 120 + 5 * (48 + 51) - 108);
     EXPECT_EQ(Texts(""), 2);  // the two empty texts
+
+    // Long texts run on whole; a field a damaged file filled to its end is
+    // read no further than the field.
+    const std::string longest(51, 'L');
+    std::strcpy(Ladder.CommentTexts[1][1], longest.c_str());
+    std::memset(Ladder.CommentTexts[1][2], 'X', kCommentTextSize);
+    Draw(DrawLadderPage, 0, 2);
+    EXPECT_TRUE(canvas->FindText(longest));
+    EXPECT_TRUE(canvas->FindText(std::string(kCommentTextSize, 'X')));
 }
 
 TEST_F(LadderPageTest, LineZeroAddsNoContinuationButTheMarksStillShowTheLink) {
