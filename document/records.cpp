@@ -76,3 +76,22 @@ void SetStandardParameterList() {
         for (int n = 0; n < ParameterGroupSizes[g]; ++n)
             Params.ParameterList[slot++] = {1, uint8_t(0x80 | g), uint8_t(0x80 | n)};
 }
+
+const char* DeviceLabel(uint8_t letter, uint8_t number) {
+    const char upper = letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : char(letter);
+    int base;
+    switch (upper) {
+        case 'I': base = kLabelI; break;
+        case 'Q': base = kLabelQ; break;
+        case 'T': base = kLabelT; break;
+        case 'C': base = kLabelC; break;
+        case 'G': base = kLabelG; break;
+        case 'M': base = kLabelM; break;
+        case 'H': base = kLabelH; break;
+        case 'F': base = kLabelF; break;
+        default: return nullptr;
+    }
+    const int n = HexDigitValue(number);
+    if (n < 1 || n > DeviceNumberCount(upper)) return nullptr;
+    return Ladder.DeviceLabelTable[base + n - 1];
+}

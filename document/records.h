@@ -85,6 +85,10 @@ enum DeviceLabelBase : int {
     kLabelI = 0, kLabelQ = 7, kLabelT = 9, kLabelC = 17, kLabelG = 21,
     kLabelM = 25, kLabelH = 40, kLabelF = 46
 };
+// The label of a device (letter in either case, number character) in
+// DeviceLabelTable; nullptr for D, for a letter without labels and for a
+// number outside the letter's range.
+const char* DeviceLabel(uint8_t letter, uint8_t number);
 
 // ---- the parameter set ---------------------------------------------------
 

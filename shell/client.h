@@ -115,7 +115,10 @@ public:
     // The title block dialog; OK marks the document modified and re-lays
     // out an open preview (print_commands.cpp).
     virtual void CmPrintTitle();
-    virtual void CmPrintPreview() {}
+    // Holds the poll, puts the tool bar (on a small screen), the find dialog
+    // and the running mode's tool windows away and opens a fresh preview
+    // (preview_command.cpp); from the menu the range becomes 1-160 first.
+    virtual void CmPrintPreview();
     // The print settings dialog, which prints on OK; Preview opens the
     // preview on the range stored there. The poll is held while the dialog
     // and the job run and is given back as it was found.
@@ -240,6 +243,8 @@ private:
 
     std::unique_ptr<CommPg> pg_;
     std::unique_ptr<ui::MdiChild> editor_;
+    // The preview made last; its window may have gone before it.
+    std::unique_ptr<ui::MdiChild> preview_;
 
     UI_DECLARE_RESPONSE_TABLE();
 };

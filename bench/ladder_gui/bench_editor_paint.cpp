@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ladder_lines.h"
 #include "document/channels.h"
 #include "document/function_blocks.h"
 #include "document/mode_flags.h"
@@ -38,13 +39,7 @@ void FixtureLadder() {
     static const char* contacts[] = {"I1m2T3", "c4G1h2", "F3- D ", "d Q1I7", "M9MAi5"};
     static const char* coils[] = {"\x03Q1", "\xEFM3", "\xF5T2", "PC1", "\x03G2", "\x03H3", "\x03" "F1"};
     for (int line = 0; line < kProgramLines; ++line) {
-        const char* c = contacts[line % 5];
-        for (int k = 0; k < 3; ++k) {
-            LineCell(line, 3 * k) = uint8_t(c[2 * k]);
-            LineCell(line, 3 * k + 1) = uint8_t(c[2 * k + 1]);
-        }
-        const char* coil = coils[line % 7];
-        for (int k = 0; k < 3; ++k) LineCell(line, 9 + k) = uint8_t(coil[k]);
+        PutProgramLine(line, contacts[line % 5], coils[line % 7]);
         if (line % 3 == 1) LineLink(line, 2) = kLinkUp;
         if (line % 4 == 2) LineLink(line, 5) = kLinkUp;
     }

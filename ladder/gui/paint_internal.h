@@ -35,8 +35,3 @@ struct PaintTools {
         return id == 288 ? teal : white;
     }
 };
-
-// The label of a device (letter in either case, number character) in
-// DeviceLabelTable; nullptr for D, for a letter without labels and for a
-// number outside the letter's range.
-const char* DeviceLabel(uint8_t letter, uint8_t number);

@@ -35,25 +35,6 @@ struct Page {
 
 }  // namespace
 
-const char* DeviceLabel(uint8_t letter, uint8_t number) {
-    const char upper = char(Upper(letter));
-    int base;
-    switch (upper) {
-        case 'I': base = kLabelI; break;
-        case 'Q': base = kLabelQ; break;
-        case 'T': base = kLabelT; break;
-        case 'C': base = kLabelC; break;
-        case 'G': base = kLabelG; break;
-        case 'M': base = kLabelM; break;
-        case 'H': base = kLabelH; break;
-        case 'F': base = kLabelF; break;
-        default: return nullptr;
-    }
-    const int n = HexDigitValue(number);
-    if (n < 1 || n > DeviceNumberCount(upper)) return nullptr;
-    return Ladder.DeviceLabelTable[base + n - 1];
-}
-
 namespace {
 
 // The device name as the grid and the header show it: letter and number

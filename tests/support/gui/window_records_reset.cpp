@@ -3,6 +3,7 @@
 // (MainFrame, EditorWindow, the status gadgets) are not records: the windows
 // set and clear them as they are made and destroyed.
 #include "ladder/gui/view_state.h"
+#include "print/preview_window.h"
 #include "shell/client.h"
 #include "print/print_scale.h"
 
@@ -11,5 +12,6 @@ void ResetWindowRecords();
 void ResetWindowRecords() {
     KeyCode = 0;
     ResetEditorView();
+    PreviewState = {};
     PrintScale = {};
 }
