@@ -66,7 +66,7 @@ TEST_F(PreviewTest, TheMenuShowsRowsOneToTheLastUsedAndTheBlockPage) {
     const ui::Bitmap page = ui::test::Grab(preview);
     EXPECT_EQ(PreviewState.ShownFirstRow, 49);
     EXPECT_EQ(PreviewState.ShownLastRow, 60);
-    EXPECT_EQ(page.Pixel(130, 460), ui::RGB(255, 255, 255));  // the sheet
+    EXPECT_EQ(page.Pixel(200, 200), ui::RGB(255, 255, 255));  // the sheet
     EXPECT_EQ(page.Pixel(700, 300), ui::RGB(128, 128, 128));  // the background beside it
 }
 
@@ -126,7 +126,7 @@ TEST_F(PreviewTest, PagesMoveOnlyWithinTheDocument) {
     Scroll(ui::SB_BOTTOM);
     EXPECT_EQ(preview.CurrentPage, 0);
     const ui::Bitmap empty = ui::test::Grab(preview);
-    EXPECT_EQ(empty.Pixel(130, 460), ui::RGB(128, 128, 128));  // no sheet on a page without rows
+    EXPECT_EQ(empty.Pixel(200, 200), ui::RGB(128, 128, 128));  // no sheet on a page without rows
 }
 
 TEST_F(PreviewTest, PageKeysReachThePreviewOtherKeysDoNothing) {
@@ -170,7 +170,7 @@ TEST_F(PreviewTest, ParameterPagesFollowTheTitleOption) {
     Params.SelectedParamCount = 0;
     Send(PreviewCmdRelayout);
     EXPECT_EQ(PreviewState.PreviewPageCount, 0);
-    EXPECT_EQ(ui::test::Grab(preview).Pixel(130, 460), ui::RGB(128, 128, 128));
+    EXPECT_EQ(ui::test::Grab(preview).Pixel(200, 200), ui::RGB(128, 128, 128));
 }
 
 struct ToolCase {
