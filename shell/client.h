@@ -17,6 +17,7 @@
 #include "comm/records.h"
 #include "comm/transfers.h"
 #include "document/shell_state.h"  // KeyCode, KeyMods
+#include "monitor/monitor_windows.h"
 #include "ui/mdi.h"
 #include "ui/response_table.h"
 
@@ -156,8 +157,10 @@ public:
     virtual void CmPasswordClear();
     // The connection dialog's Disconnect, also when nothing is connected.
     void Disconnect();
-    // Ends a running monitor without a transfer.
+    // Ends a running monitor without a transfer (monitor_io.cpp).
     void StopMonitorState();
+    // What the monitor sequences show their dialogs, texts and progress on.
+    MonitorScreen& Screen();
     // The station field: "连接中   007".
     void ShowStation();
     // View, find and ladder-tool commands.
@@ -230,6 +233,7 @@ private:
 
     std::unique_ptr<CommPg> pg_;
     std::unique_ptr<ui::MdiChild> editor_;
+    std::unique_ptr<MonitorScreen> screen_;
 
     UI_DECLARE_RESPONSE_TABLE();
 };

@@ -202,19 +202,6 @@ void MyEditClient::Disconnect() {
     ModeFlags.PollSuspended = ModeFlags.CommErrorShown = 0;
 }
 
-void MyEditClient::StopMonitorState() {
-    if (!ModeFlags.MonitorActive) return;
-    ModeFlags.MonitorActive = ModeFlags.LadderRunning = ModeFlags.PollSuspended = ModeFlags.CommErrorShown = 0;
-    ClearSimulationState();
-    SendEditor(EditorCmdRepaint);
-    const std::pair<uint8_t, unsigned> tools[] = {{ModeFlags.SimInToolOpen, EditorCmdHideInputTool},
-                                                  {ModeFlags.StatusPanelOpen, EditorCmdHideStatusPanel},
-                                                  {ModeFlags.SimAnaInToolOpen, EditorCmdHideAnalogTool},
-                                                  {ModeFlags.SimEncToolOpen, EditorCmdHideEncoderTool}};
-    for (const auto& [open, hide] : tools)
-        if (open) SendEditor(hide);
-}
-
 // ---- read ------------------------------------------------------------------------
 
 void MyEditClient::CmRead() {
