@@ -63,6 +63,7 @@ protected:
             multi = std::make_unique<MultiStandIn>(0);
             MonitorTables.StationActive[1] = MonitorTables.StationActive[2] = 1;
         }
+        emulator->SetRegister(1, 0x0018, 6000);
         emulator->AddFault({c.fault.fault, 1, -1});
         screen.answers = {c.answer};
         if (c.where == Where::Write) {
@@ -102,6 +103,9 @@ TEST_P(EveryFault, ShowsItsDialogAndLeavesTheFlagsAsTheAnswerSays) {
     EXPECT_EQ(screen.shown[0].commErrorShown, ladder ? 0 : 1);
     EXPECT_EQ(ModeFlags.PollSuspended, 0);
     EXPECT_EQ(ModeFlags.CommErrorShown, 0);
+    // A reply that failed fills nothing.
+    EXPECT_EQ(ModeFlags.FrequencyLimitsCurrent[0], 65000);
+    EXPECT_EQ(MonitorTables.FrequencyLimits[kUpperLimit][1], 65000);
 
     const bool aborted = c.answer == 2;
     const bool dropsStation = aborted && c.where == Where::Multi;

@@ -50,6 +50,18 @@ TEST_F(Writes, TheMultiWindowWritesToThePaneThatAsked) {
     EXPECT_EQ(Sent(), (Requests{"08 06 0102 1388"}));
 }
 
+TEST_F(Writes, AValueThatNoWordHoldsIsNeverSentCutShort) {
+    Start({3});
+    SingleStandIn window(3);
+    MonitorTables.StationFrequencyRequests[3] = 70000;
+    Seq().MonitorWriteFrequency();
+    MonitorTables.StationSelectedGroup[3] = 3, MonitorTables.StationSelectedIndex[3] = 1;
+    MonitorTables.StationParamRequests[3][3][1] = -1;
+    Seq().MonitorWriteParameters();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(screen.Lines(), (Requests{"dialog 6", "dialog 6"}));
+}
+
 TEST_F(Writes, AFailedCommandReadStillUsesTheRequestsUp) {
     Start({3});
     SingleStandIn window(3);
