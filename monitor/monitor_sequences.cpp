@@ -254,7 +254,7 @@ void MonitorSequences::MonitorWriteFrequency() {
 bool MonitorSequences::WriteParameterPair(int code, int value, bool online) {
     auto failed = [&](LinkOutcome o) {
         if (Good(o)) return false;
-        if (online) LadderFailure(pg_, screen_, o, true);
+        if (online) LadderFailure(pg_, screen_, o);
         else WindowFailure(pg_, screen_, o);
         return true;
     };

@@ -170,6 +170,29 @@ TEST_F(MonitorIo, WhileTheErrorDialogIsUpNothingElseTalksToTheDrive) {
     EXPECT_EQ(window.destroyed, 0);
 }
 
+TEST_F(MonitorIo, ABlockChangePostedBeforeALadderTickStartsNoTransferInItsDialog) {
+    DocumentState.DocIsLadder = 1;
+    ModeFlags.MonitorActive = 1;
+    ChangedBlockKind = kChangedCounter;
+    ChangedBlockNumber = 2;
+    Drives().AddFault({emu::Fault::NoReply, 1, -1});
+    ui::Post(Client().GetHandle(), ui::WM_USER, ClientReqWriteBlock, kClientMark);
+    std::size_t framesAtDialog = 0, framesAfter = 0;
+    ui::test::AnswerDialog(11, [&](ui::Dialog& d) {
+        framesAtDialog = Frames();
+        QCoreApplication::processEvents();  // the posted request
+        Serve(100);
+        framesAfter = Frames();
+        d.PressButton(ui::IDOK);
+    });
+    Client().Dispatch({ui::WM_TIMER, ui::PollTimer, 0});
+    EXPECT_EQ(ui::test::DialogsShown(), std::vector<int>{11});
+    EXPECT_EQ(framesAfter, framesAtDialog);
+    EXPECT_EQ(ModeFlags.CommErrorShown, 0);
+    EXPECT_EQ(ModeFlags.PollSuspended, 0);
+    EXPECT_EQ(Connection.Connected, 1);
+}
+
 TEST_F(MonitorIo, AnAbortInTheSingleWindowEndsTheConnectionAndSaysSo) {
     montest::SingleStandIn window(1);
     ModeFlags.MonitorActive = 1;
