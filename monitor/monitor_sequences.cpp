@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "comm/comm_pg.h"
 #include "comm/program_image.h"
@@ -57,7 +59,7 @@ bool IsParameter(int group, int index) {
     return group >= 0 && group < kParamGroups && index >= 0 && index < ParameterGroupSizes[group];
 }
 
-// The blocks of each shown or changed kind (1 T, 2 C, 3 F, 4 G, 5 H).
+// The blocks of each kind the value column shows (1 T, 2 C, 3 F, 4 G, 5 H).
 int BlockCountOf(int kind) {
     switch (kind) {
         case 1: return kTimerCount;
