@@ -23,9 +23,7 @@ int Append(int n, char digit) { return std::min(n * 10 + (digit - '0'), 10 * kMa
 
 StationListRecord ParseStationText(const char* text) {
     StationListRecord list{};
-    std::string kept;
-    for (const char* p = text ? text : ""; *p; ++p)
-        if ((*p >= '0' && *p <= '9') || *p == ',' || *p == '-') kept += *p;
+    const std::string kept = KeptStationText(text);
     if (kept.empty()) {
         list.StationCount = 1;
         list.StationNumbers[1] = 1;
@@ -73,6 +71,17 @@ StationListRecord ParseStationText(const char* text) {
     for (int s = 1; s <= kMaxStation; ++s)
         if (marks.on[s]) list.StationNumbers[++list.StationCount] = s;
     return list;
+}
+
+std::string KeptStationText(const char* text) {
+    std::string kept;
+    for (const char* p = text ? text : ""; *p; ++p)
+        if ((*p >= '0' && *p <= '9') || *p == ',' || *p == '-') kept += *p;
+    return kept;
+}
+
+StationListRecord MonitorStationList(const char* text) {
+    return KeptStationText(text).empty() ? AllStations() : ParseStationText(text);
 }
 
 StationListRecord AllStations() {

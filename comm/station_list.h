@@ -11,6 +11,12 @@
 // digits it has. A text with nothing of these gives station 1 alone; one with
 // separators but no digit gives the empty list (StationCount 0).
 StationListRecord ParseStationText(const char* text);
+// The characters of `text` that the station syntax reads: '0'-'9', ',' and
+// '-', in their order; everything else (blanks too) left out.
+std::string KeptStationText(const char* text);
+// The monitor's list: the same syntax, except that a text with nothing of
+// these gives every station 1 to 254.
+StationListRecord MonitorStationList(const char* text);
 // Stations 1 to 254, each singly.
 StationListRecord AllStations();
 

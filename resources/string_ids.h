@@ -78,6 +78,7 @@ inline constexpr int kStrPortOpenFailed = 3012;    // "COM%d 端口打开失败"
 inline constexpr int kStrPortSettingsFailed = 3016;  // "通讯协议错误"
 inline constexpr int kStrRun = 3017;               // "运行"
 inline constexpr int kStrStop = 3018;              // "停止"
+inline constexpr int kStrMonitorCommError = 3021;  // "通讯错误!!"
 
 // ---- the contact, coil and function-block dialogs -------------------------------------
 inline constexpr int kStrContactNumberOutOfRange = 5001;  // "接点编号超出范围!!"
@@ -135,6 +136,11 @@ inline constexpr int kStrCannotReplace = 6016;     // "此处不能替换%s为%s
 inline constexpr int kStrContinueAsk = 6017;       // "继续…(是/否)??"
 inline constexpr int kStrReadOnly = 6019;          // "只读功能, 不能写!!"
 inline constexpr int kStrOnlineOnly = 6020;        // "在线编辑无效，无法写入!!"
+// The three values of 15-06 that reset the drive, asked before an on-line write.
+inline constexpr int kStrReset50Hz = 6021;         // "参数15-06:\n1110: 恢复为出厂设定50Hz"
+inline constexpr int kStrReset60Hz = 6022;         // "参数15-06:\n1111: 恢复为出厂设定60Hz"
+inline constexpr int kStrResetPlc = 6023;          // "参数15-06:\n1112: 重设PLC程序"
+inline constexpr int kStrWriteInfo = 6024;         // "写信息"
 
 // ---- print and preview labels ------------------------------------------------------------
 // The title block.

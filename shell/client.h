@@ -17,6 +17,7 @@
 #include "comm/records.h"
 #include "comm/transfers.h"
 #include "document/shell_state.h"  // KeyCode, KeyMods
+#include "monitor/monitor_windows.h"
 #include "ui/mdi.h"
 #include "ui/response_table.h"
 
@@ -149,12 +150,15 @@ public:
     virtual void CmPlcStop() {}
     virtual void CmLadderExit() {}
     virtual void StopSimulation() {}
-    virtual void PollCycle() {}
-    virtual void WriteFunctionBlock() {}
-    virtual void MonitorSendCommand() {}
-    virtual void MonitorWriteParameters() {}
-    virtual void MonitorWriteFrequency() {}
-    virtual void WriteParameterOnline() {}
+    // The monitor's drive work (monitor_io.cpp, run by monitor/): one poll
+    // tick, and the writes of ClientRequest 4, 12, 13, 15 and 14. The caller
+    // holds the poll around each.
+    virtual void PollCycle();
+    virtual void WriteFunctionBlock();
+    virtual void MonitorSendCommand();
+    virtual void MonitorWriteParameters();
+    virtual void MonitorWriteFrequency();
+    virtual void WriteParameterOnline();
     // The drive link's commands.
     // (drive_commands.cpp)
     virtual void CmConnect();
@@ -164,8 +168,10 @@ public:
     virtual void CmPasswordClear();
     // The connection dialog's Disconnect, also when nothing is connected.
     void Disconnect();
-    // Ends a running monitor without a transfer.
+    // Ends a running monitor without a transfer (monitor_io.cpp).
     void StopMonitorState();
+    // What the monitor sequences show their dialogs, texts and progress on.
+    MonitorScreen& Screen();
     // The station field: "连接中   007".
     void ShowStation();
     // View, find and ladder-tool commands.
@@ -243,6 +249,7 @@ private:
 
     std::unique_ptr<CommPg> pg_;
     std::unique_ptr<ui::MdiChild> editor_;
+    std::unique_ptr<MonitorScreen> screen_;
     // The preview made last; its window may have gone before it.
     std::unique_ptr<ui::MdiChild> preview_;
 

@@ -7,6 +7,7 @@
 #include "document/records.h"
 #include "document/shell_state.h"
 #include "ladder/sim_state.h"
+#include "monitor/station_tables.h"
 #include "params/listing.h"
 
 // Defined only where a suite links window code (gui/window_records_reset.cpp):
@@ -22,5 +23,6 @@ void ResetAllRecords() {
     ResetParameterListing();
     ResetCommRecords();
     ChangedBlockKind = ChangedBlockNumber = 0;
+    ResetMonitorRecords();
     if (ResetWindowRecords) ResetWindowRecords();
 }
