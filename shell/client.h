@@ -18,6 +18,7 @@
 #include "comm/transfers.h"
 #include "document/shell_state.h"  // KeyCode, KeyMods
 #include "monitor/monitor_windows.h"
+#include "ui/dialog.h"
 #include "ui/mdi.h"
 #include "ui/response_table.h"
 
@@ -136,12 +137,18 @@ public:
     virtual void CmCompareFiles();
     virtual void CmCompareFileDefault();
     // Monitoring and drive control.
-    virtual void CmMonitor() {}
-    virtual void CmSimulate() {}
-    virtual void CmPlcRun() {}
-    virtual void CmPlcStop() {}
-    virtual void CmLadderExit() {}
-    virtual void StopSimulation() {}
+    // (monitor_commands.cpp) Monitor: stops the on-line ladder monitor, or asks
+    // what to monitor and starts it on a document of the right kind.
+    virtual void CmMonitor();
+    // Starts the PC simulation, or stops a running one.
+    virtual void CmSimulate();
+    // The drive's ladder run and stop, then the view repainted.
+    virtual void CmPlcRun();
+    virtual void CmPlcStop();
+    // Ends the simulation or the monitoring without a transfer; the monitor
+    // windows stay open.
+    virtual void CmLadderExit();
+    virtual void StopSimulation();
     virtual void PollCycle() {}
     virtual void WriteFunctionBlock() {}
     virtual void MonitorSendCommand() {}
@@ -163,6 +170,16 @@ public:
     MonitorScreen& Screen();
     // The station field: "连接中   007".
     void ShowStation();
+    // The monitor starts and stops behind CmMonitor, CmPlcRun and CmPlcStop.
+    void MonitorAllInverters();
+    void MonitorInverter();
+    void MonitorLadder();
+    void StopLadderMonitor();
+    void PlcRun();
+    void PlcStop();
+    // The open monitor window, if any: closed with IDCANCEL, posting nothing.
+    void CloseMonitorWindow();
+    ui::Dialog* MonitorWindow() const { return monitorWindow_.get(); }
     // View, find and ladder-tool commands.
     virtual void CmViewIoStatus();
     virtual void CmViewInverterStatus();
@@ -230,10 +247,21 @@ private:
     // Drive command helpers.
     void ConnectStations();
     bool ChoosePasswordStation(int mode);
+    // Monitor command helpers (monitor_commands.cpp).
+    void KillSimulationTimers();
+    void OpenMonitorTools();
+    void CloseMonitorTools();
+    void EndRunView();
+    bool ReadWordOrReport(LinkOutcome (CommPg::*read)(), int& word, bool beepOnTimeout);
+    void PlcRunOrStop(bool run);
+    bool StartInWindow(std::unique_ptr<ui::Dialog> window);
 
     std::unique_ptr<CommPg> pg_;
     std::unique_ptr<ui::MdiChild> editor_;
     std::unique_ptr<MonitorScreen> screen_;
+    // The one monitor window, single- or multi-station; it ends itself, and
+    // the object goes when the next one opens or the client goes.
+    std::unique_ptr<ui::Dialog> monitorWindow_;
 
     UI_DECLARE_RESPONSE_TABLE();
 };
