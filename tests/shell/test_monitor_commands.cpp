@@ -18,6 +18,7 @@
 #include "ladder/sim_state.h"
 #include "monitor/gui/monitor_inv_dialog.h"
 #include "monitor/gui/monitor_minv_dialog.h"
+#include "monitor/gui/monitor_sel_dialog.h"
 #include "monitor/station_tables.h"
 #include "params/gui/station_dialog.h"
 #include "tests/support/emulator_fixture.h"
@@ -93,8 +94,72 @@ protected:
         for (int id : {CM_MONITOR, CM_SIMULATE, CM_PLCRUN, CM_PLCSTOP}) marks.push_back(op->IsChecked(id));
         return marks;
     }
+    // The next monitor selection: the stations of `list` ("" for one station,
+    // `station`), or the ladder of `station`.
+    static void Choose(const char* list, int station = 1, bool ladder = false) {
+        ui::test::AnswerDialog(kMonitorSelDialogId, [=](ui::Dialog& d) {
+            if (*list) {
+                ui::RadioButton(d, kSelAllStations).Click();
+                ui::Edit(d, kSelListEdit).SetText(list);
+            } else {
+                ui::RadioButton(d, kSelSingleStation).Click();
+                ui::RadioButton(d, ladder ? kSelLadderStatus : kSelDriveStatus).Click();
+                ui::ComboBox(d, kSelStationCombo).Choose(station - 1);
+            }
+            d.PressButton(ui::IDOK);
+        });
+    }
     std::unique_ptr<DrivesOnCom1> drives_;
 };
+
+// ---- Monitor (301) --------------------------------------------------------------------------
+
+TEST_F(MonitorCommands, MonitorTakesTheChosenStationAndADocumentOfTheRightKind) {
+    StartOn({3, 6}, true, 6);
+    ModeFlags.OnlineEdit = 1;
+    Choose("", 3);
+    Run(CM_MONITOR);
+    ASSERT_NE(Single(), nullptr);
+    EXPECT_EQ(Single()->MonitorStation, 3);
+    EXPECT_EQ(Connection.CurrentStation, 3);
+    EXPECT_EQ(ModeFlags.OnlineEdit, 0);
+    EXPECT_EQ(Shown(StatusGadgets.EditModeGadget), Str(1048));
+    EXPECT_EQ(DocumentState.DocIsLadder, 0);  // a fresh parameter document
+    EXPECT_STREQ(DocumentState.DocFileName, "None.orv");
+    // Monitor while a window monitors a parameter document does nothing.
+    const std::size_t frames = Drives().Requests().size();
+    Run(CM_MONITOR);
+    EXPECT_EQ(Drives().Requests().size(), frames);
+    EXPECT_TRUE(Single()->IsWindow());
+}
+
+// A save that does not happen ends the command: the unsaved ladder keeps its
+// kind and its name, so a later Save cannot write a parameter body into it.
+TEST_F(MonitorCommands, MonitorEndsWhenTheSaveQuestionEndsWithoutASave) {
+    StartOn({3});
+    std::strcpy(DocumentState.DocFileName, "x.plc");
+    DocumentState.DocModified = 1;
+    LineCell(0, 0) = 'I';
+    Choose("", 3);
+    AnswerBoxes({ui::IDYES});
+    ui::test::AnswerFileDialog("");  // Save As cancelled
+    Run(CM_MONITOR);
+    EXPECT_EQ(DocumentState.DocIsLadder, 1);
+    EXPECT_STREQ(DocumentState.DocFileName, "x.plc");
+    EXPECT_EQ(LineCell(0, 0), 'I');
+    EXPECT_EQ(Client().MonitorWindow(), nullptr);
+    EXPECT_EQ(ModeFlags.MonitorActive, 0);
+}
+
+TEST_F(MonitorCommands, AnEmptyStationListFromTheSelection) {
+    StartOn({3}, false);
+    Choose("-");
+    Run(CM_MONITOR);
+    ASSERT_NE(Multi(), nullptr);
+    EXPECT_EQ(Connection.StationList.StationCount, 0);
+    EXPECT_TRUE(Drives().Requests().empty());
+    EXPECT_EQ(Multi()->PageIndex(), 0);
+}
 
 // ---- the multi-station window ----------------------------------------------------------------
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "document/channels.h"
+#include "ladder/gui/editor.h"
+#include "ladder/sim_state.h"
+#include "monitor/gui/inv_status_list.h"
 #include "monitor/gui/monitor_inv_dialog.h"
 #include "monitor/gui/monitor_minv_dialog.h"
 #include "monitor/station_tables.h"
@@ -345,6 +348,58 @@ TEST_F(MonitorWindows, TheSingleWindowsButtonsAndItsClose) {
     EXPECT_EQ(ModeFlags.SingleMonitorOpen, 0);
     EXPECT_EQ(Posted(), (std::vector<unsigned>{ClientReqSendCommands, ClientReqSendCommands, ClientReqSendCommands,
                                                 ClientReqWriteFrequency, ClientReqMonitorClosed}));
+}
+
+// ---- the status panel -------------------------------------------------------------------------
+
+class StatusPanel : public shelltest::FrameTest {
+protected:
+    INVStatusList* Panel() {
+        auto* editor = dynamic_cast<MyEditChild*>(EditorWindow);
+        return editor ? dynamic_cast<INVStatusList*>(editor->Tool(ToolSlot::StatusPanel)) : nullptr;
+    }
+};
+
+TEST_F(StatusPanel, ShowsTheLadderPollsRecordsRefreshesOnTheTickAndClosesWithEsc) {
+    Start();
+    DocumentState.DocIsLadder = 1;
+    Client().InitNewDocument();
+    ASSERT_NE(EditorWindow, nullptr);
+    // As the editor's activation does; the offscreen screen activates nothing.
+    WindowHandles.ActiveChildHwnd = EditorWindow->GetHandle();
+    SimulationStateRecord& sim = Simulation;
+    sim.DeviceStates[kDriveStatusRow][0] = 2;  // only exactly 1 counts as running
+    sim.DeviceStates[kDriveStatusRow][1] = 1;
+    sim.AnalogRawValues[1] = 5000;
+    sim.AnalogRawValues[2] = 4990;
+    sim.DriveMonitorValues[3] = 3800;
+    sim.AnalogRawValues[6] = 15;
+    sim.AnalogRawValues[7] = 12345;
+    sim.DriveMonitorValues[6] = 0;
+    sim.DriveFaultCode = 46;
+    ModeFlags.MonitorActive = 1;
+    Client().SendEditor(EditorCmdShowStatusPanel);
+    INVStatusList* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ModeFlags.StatusPanelOpen, 1);
+    const std::vector<std::pair<int, std::string>> shown = {
+        {kPanelRunState, U8(u8"停止")}, {kPanelDirection, U8(u8"反转 <<")}, {kPanelSetFrequency, "050.00"},
+        {kPanelOutputFrequency, "049.90"}, {kPanelVoltage, "380.0"}, {kPanelCurrent, "001.5"},
+        {kPanelPower, "570.00"}, {kPanelTorque, "234.5"}, {kPanelBusVoltage, "0"}, {kPanelFault, ""}};
+    for (const auto& [id, text] : shown) EXPECT_EQ(Text(*panel, id), text) << id;
+    sim.DriveFaultCode = 45;
+    sim.DeviceStates[kDriveStatusRow][0] = 1;
+    Client().SendEditor(EditorCmdTick);
+    EXPECT_EQ(Text(*panel, kPanelFault), "Err7");
+    EXPECT_EQ(Text(*panel, kPanelRunState), U8(u8"运行"));
+    ui::test::KeyPress(*panel, ui::VK_ESCAPE);
+    EXPECT_EQ(ModeFlags.StatusPanelOpen, 0);
+    EXPECT_EQ(Panel(), nullptr);
+    // The View menu's command makes it again.
+    Client().CmViewInverterStatus();
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(ModeFlags.StatusPanelOpen, 1);
+    ModeFlags.MonitorActive = 0;
 }
 
 }  // namespace
