@@ -8,6 +8,7 @@
 #include "resources/string_ids.h"
 #include "shell/frame.h"
 #include "document/mode_flags.h"
+#include "document/poll_pause.h"
 #include "gui/modules.h"
 #include "document/records.h"
 #include "document/shell_state.h"
@@ -111,10 +112,9 @@ void MyEditClient::EvTimer(unsigned timerId) {
             if (ModeFlags.MonitorActive && !ModeFlags.PollSuspended) {
                 // Busy while the cycle runs: a modal dialog inside it serves
                 // the next tick, which must not start a second cycle.
-                ModeFlags.PollSuspended = 1;
+                PollPause pause;
                 PollCycle();
                 SendEditor(EditorCmdTick);
-                ModeFlags.PollSuspended = 0;
             }
             // Also when the cycle has just ended the monitoring.
             if (!ModeFlags.MonitorActive) SendEditor(EditorCmdTick);
@@ -133,11 +133,13 @@ void MyEditClient::EvSetFocus() { SendEditor(EditorCmdRepaint); }
 
 ui::Result MyEditClient::EvUser(ui::WParam code, ui::LParam mark) {
     if (mark != kClientMark) return 0;
-    // The monitor windows' writes wait while a communication error is shown.
+    // Each runs with the poll held and puts it back as it found it: a request
+    // served inside a modal loop of the poll (its error dialog) must leave the
+    // poll held. The monitor windows' writes wait while a communication error
+    // is shown.
     auto monitorWrite = [](MyEditClient& c, void (MyEditClient::*write)()) {
-        ModeFlags.PollSuspended = 1;
+        PollPause pause;
         if (!ModeFlags.CommErrorShown) (c.*write)();
-        ModeFlags.PollSuspended = 0;
     };
     switch (code) {
         case ClientReqReadProgram: CmRead(); break;
@@ -146,9 +148,8 @@ ui::Result MyEditClient::EvUser(ui::WParam code, ui::LParam mark) {
         case ClientReqPlcRun2: CmPlcRun(); break;
         case ClientReqWriteBlock:
             if (ModeFlags.MonitorActive) {
-                ModeFlags.PollSuspended = 1;
+                PollPause pause;
                 WriteFunctionBlock();
-                ModeFlags.PollSuspended = 0;
             } else {
                 WriteFunctionBlock();
             }
@@ -162,11 +163,11 @@ ui::Result MyEditClient::EvUser(ui::WParam code, ui::LParam mark) {
             break;
         case ClientReqSendCommands: monitorWrite(*this, &MyEditClient::MonitorSendCommand); break;
         case ClientReqWriteParam: monitorWrite(*this, &MyEditClient::MonitorWriteParameters); break;
-        case ClientReqWriteParamOnline:
-            ModeFlags.PollSuspended = 1;
+        case ClientReqWriteParamOnline: {
+            PollPause pause;
             if (Connected() && ModeFlags.OnlineEdit) WriteParameterOnline();
-            ModeFlags.PollSuspended = 0;
             break;
+        }
         case ClientReqWriteFrequency: monitorWrite(*this, &MyEditClient::MonitorWriteFrequency); break;
         default: break;
     }

@@ -149,12 +149,15 @@ public:
     // windows stay open.
     virtual void CmLadderExit();
     virtual void StopSimulation();
-    virtual void PollCycle() {}
-    virtual void WriteFunctionBlock() {}
-    virtual void MonitorSendCommand() {}
-    virtual void MonitorWriteParameters() {}
-    virtual void MonitorWriteFrequency() {}
-    virtual void WriteParameterOnline() {}
+    // The monitor's drive work (monitor_io.cpp, run by monitor/): one poll
+    // tick, and the writes of ClientRequest 4, 12, 13, 15 and 14. The caller
+    // holds the poll around each.
+    virtual void PollCycle();
+    virtual void WriteFunctionBlock();
+    virtual void MonitorSendCommand();
+    virtual void MonitorWriteParameters();
+    virtual void MonitorWriteFrequency();
+    virtual void WriteParameterOnline();
     // The drive link's commands.
     // (drive_commands.cpp)
     virtual void CmConnect();

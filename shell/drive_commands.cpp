@@ -15,6 +15,7 @@
 #include "comm/transfers.h"
 #include "document/channels.h"
 #include "document/mode_flags.h"
+#include "document/poll_pause.h"
 #include "document/records.h"
 #include "gui/modules.h"
 #include "ladder/sim_state.h"
@@ -32,13 +33,11 @@ namespace {
 
 constexpr int kCodeModel = 1500;  // 15-00, the drive's model code
 
-// Sets PollSuspended while a modal dialog of a command is up.
+// Holds the poll while a modal dialog of a command is up.
 template <class D>
 int RunModal(D& dialog) {
-    ModeFlags.PollSuspended = 1;
-    const int result = dialog.Execute();
-    ModeFlags.PollSuspended = 0;
-    return result;
+    PollPause pause;
+    return dialog.Execute();
 }
 
 void ShowText(ui::TextGadget* gadget, int stringId) { SetStatusText(gadget, ResModule().LoadString(stringId).c_str()); }
@@ -59,9 +58,8 @@ void ReportPortFailure(ui::Window* parent, const PortOpenResult& r) {
     ResModule().LoadString(r.textId, format, sizeof format);
     char text[160];
     std::snprintf(text, sizeof text, format, r.portNumber);
-    ModeFlags.PollSuspended = 1;
+    PollPause pause;
     ui::MessageBox(parent, text, ResModule().LoadString(r.captionId), ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    ModeFlags.PollSuspended = 0;
 }
 
 // Wipes a password number when its command ends, however it ends, and the

@@ -8,6 +8,7 @@
 #include "comm/gui/progress_dialog.h"
 #include "gui/modules.h"
 #include "monitor/gui/mon_err_dialog.h"
+#include "monitor/monitor_sequences.h"
 #include "monitor/monitor_state.h"
 #include "shell/client.h"
 #include "shell/frame.h"
@@ -95,3 +96,12 @@ MonitorScreen& MyEditClient::Screen() {
 }
 
 void MyEditClient::StopMonitorState() { ::StopMonitorState(Screen()); }
+
+// ---- the six members -----------------------------------------------------------------
+
+void MyEditClient::PollCycle() { MonitorSequences(*pg_, Screen()).PollCycle(); }
+void MyEditClient::WriteFunctionBlock() { MonitorSequences(*pg_, Screen()).WriteFunctionBlock(); }
+void MyEditClient::MonitorSendCommand() { MonitorSequences(*pg_, Screen()).MonitorSendCommand(); }
+void MyEditClient::MonitorWriteParameters() { MonitorSequences(*pg_, Screen()).MonitorWriteParameters(); }
+void MyEditClient::MonitorWriteFrequency() { MonitorSequences(*pg_, Screen()).MonitorWriteFrequency(); }
+void MyEditClient::WriteParameterOnline() { MonitorSequences(*pg_, Screen()).WriteParameterOnline(); }

@@ -45,10 +45,9 @@ int MyEditClient::CheckCoilDuplicates() {
     if (list.empty()) return 0;
 
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-    ModeFlags.PollSuspended = 1;
+    PollPause pause;
     const std::string text = ResModule().LoadString(kStrUsedTwice) + "\n" + list;
     ui::MessageBox(this, text.c_str(), ResModule().LoadString(kStrError).c_str(), ui::MB_OK | ui::MB_ICONINFORMATION);
-    ModeFlags.PollSuspended = 0;
     return 1;
 }
 
@@ -151,10 +150,9 @@ void MyEditClient::StopSimulationFirst() {
     if (DocumentState.DocOpen) CloseFindIfOpen();
     if (!ModeFlags.Simulating) return;
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-    ModeFlags.PollSuspended = 1;
+    PollPause pause;
     ui::MessageBox(this, ResModule(), kStrSimulationStops, kStrInfoCaption, ui::MB_OK);
     StopSimulation();
-    ModeFlags.PollSuspended = 0;
 }
 
 void MyEditClient::UpdateMenuChecks() {

@@ -2,21 +2,11 @@
 #include "comm/gui/failure_report.h"
 
 #include "comm/records.h"
-#include "document/mode_flags.h"
+#include "document/poll_pause.h"
 #include "gui/modules.h"
 #include "ui/dialog.h"
 #include "ui/message_box.h"
 #include "ui/module.h"
-
-namespace {
-
-// Sets PollSuspended for the life of one dialog or box.
-struct PollPause {
-    PollPause() { ModeFlags.PollSuspended = 1; }
-    ~PollPause() { ModeFlags.PollSuspended = 0; }
-};
-
-}  // namespace
 
 int RunNotice(ui::Window* parent, int id) {
     PollPause pause;

@@ -6,6 +6,7 @@
 
 #include "document/channels.h"
 #include "document/mode_flags.h"
+#include "document/poll_pause.h"
 #include "document/records.h"
 #include "document/shell_state.h"
 #include "gui/modules.h"
@@ -195,12 +196,13 @@ ui::Result MyEditChild::EvUser(ui::WParam code, ui::LParam mark) {
         case EditorCmdMinuteTick: SimMinuteTick(); break;
         case EditorCmdKeyDown:
         case EditorCmdKeyUp:
+        {
             // The poll must not run between the steps of one key.
-            ModeFlags.PollSuspended = 1;
+            PollPause pause;
             if (code == EditorCmdKeyDown) HandleKeyDown(KeyCode);
             else HandleKeyUp(KeyCode);
-            ModeFlags.PollSuspended = 0;
             break;
+        }
         case EditorCmdRepaintAll:
             EditorView.RepaintAll = 1;
             Invalidate(true);
