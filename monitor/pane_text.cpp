@@ -13,7 +13,7 @@ namespace {
 
 // The first five characters of "%05d": wide enough for any int.
 struct Digits {
-    char d[16];
+    char d[24];
     explicit Digits(long long v) { std::snprintf(d, sizeof d, "%05lld", v); }
 };
 

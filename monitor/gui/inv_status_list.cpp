@@ -35,7 +35,7 @@ void INVStatusList::UpdateDisplay() {
     static constexpr ReadingControls kControls = {kPanelRunState, kPanelDirection, kPanelSetFrequency,
                                                   kPanelOutputFrequency, kPanelVoltage, kPanelCurrent,
                                                   kPanelPower, kPanelTorque, kPanelBusVoltage, kPanelFault};
-    ShowReadings(*this, kControls, FormatDrive(r), StatusWords_);
+    ShowReadings(*this, Shown_, kControls, FormatDrive(r), StatusWords_);
 }
 
 void INVStatusList::CmCancel() { Destroy(ui::IDCANCEL); }

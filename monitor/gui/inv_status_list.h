@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ladder/gui/tool_dialog.h"
+#include "monitor/gui/station_view.h"
 
 inline constexpr int kStatusPanelDialogId = 46;
 
@@ -36,7 +37,8 @@ public:
 private:
     void EvClose();
     // Strings 3017, 3018, 3019, 3020.
-    char StatusWords_[4][20] = {};
+    StatusWords StatusWords_ = {};
+    ShownTexts Shown_;
 
     UI_DECLARE_RESPONSE_TABLE();
 };

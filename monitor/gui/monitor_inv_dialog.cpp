@@ -58,7 +58,7 @@ void MonitorINVDialog::UpdateCaption() {
 }
 
 void MonitorINVDialog::UpdateStatus() {
-    DrawStation(*this, kSingleMonitorControls, MonitorStation, ParamAttributes, StatusWords_);
+    DrawStation(*this, Shown_, kSingleMonitorControls, MonitorStation, ParamAttributes, StatusWords_);
 }
 
 void MonitorINVDialog::SelectParameterCode() {
@@ -74,7 +74,7 @@ void MonitorINVDialog::EvParamSelChange() {
     if (entry < 0 || entry == ParamComboIndex) return;
     ParamComboIndex = entry;
     SelectParameterCode();
-    ShowPresentValue(*this, c, MonitorStation, ParamAttributes);
+    ShowPresentValue(*this, Shown_, c, MonitorStation, ParamAttributes);
     SetValuePicture(*this, c.newValue, SelectedParamCode);
     ui::Edit(*this, c.newValue).SetText("");
 }

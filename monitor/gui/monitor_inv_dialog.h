@@ -62,6 +62,7 @@ private:
     void SelectParameterCode();
 
     StatusWords StatusWords_ = {};
+    ShownTexts Shown_;
     char StationWord_[20] = {};
 
     UI_DECLARE_RESPONSE_TABLE();

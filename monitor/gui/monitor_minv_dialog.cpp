@@ -65,7 +65,7 @@ void MonitorMINVDialog::SetupWindow() {
         SetFrequencyFilter(*this, c.frequencyEntry);
         ShowTitle(k);
         ui::ComboBox(*this, c.paramList).ClearList();
-        EmptyStation(*this, c);
+        EmptyStation(*this, Shown_, c);
         const bool active = IsStationActive(s);
         SetPaneState(k, active);
         if (active) FillParameterCombo(k, s);
@@ -91,9 +91,8 @@ void MonitorMINVDialog::ShowTitle(int pane) {
 void MonitorMINVDialog::SetPaneState(int pane, bool active) {
     const StationControls& c = kPaneControls[pane];
     for (int id : c.boxes) {
-        ui::CheckBox box(*this, id);
-        if (!active) box.Uncheck();
-        box.Enable(active);
+        if (!active) ShownTexts::Check(*this, id, false);
+        ui::Control(*this, id).Enable(active);
     }
     for (int id : {c.faultReset, c.run, c.stop, c.forward, c.reverse, c.paramList, c.presentValue, c.newValue,
                    c.paramSet, c.frequencyEntry, c.frequencySet, c.disconnect})
@@ -131,13 +130,13 @@ void MonitorMINVDialog::ShowPage() {
 void MonitorMINVDialog::UpdatePanes() {
     for (int k = 0; k < kPanes; ++k) {
         const int s = StationOf(k);
-        if (IsStationActive(s)) DrawStation(*this, kPaneControls[k], s, PaneAttributes[k], StatusWords_);
-        else EmptyStation(*this, kPaneControls[k]);
+        if (IsStationActive(s)) DrawStation(*this, Shown_, kPaneControls[k], s, PaneAttributes[k], StatusWords_);
+        else EmptyStation(*this, Shown_, kPaneControls[k]);
     }
 }
 
 void MonitorMINVDialog::ClearPane(int pane) {
-    EmptyStation(*this, kPaneControls[pane]);
+    EmptyStation(*this, Shown_, kPaneControls[pane]);
     ui::ComboBox(*this, kPaneControls[pane].paramList).ClearList();
     SetPaneState(pane, false);
 }
@@ -178,7 +177,7 @@ void MonitorMINVDialog::EvParamSelChange(const ui::Message& m) {
         ParamComboIndex[s] = entry;
         SelectParameterCode(s);
         PaneAttributes[k] = ParameterAttributes(SelectedParamCode[s]);
-        ShowPresentValue(*this, c, s, PaneAttributes[k]);
+        ShowPresentValue(*this, Shown_, c, s, PaneAttributes[k]);
         SetValuePicture(*this, c.newValue, SelectedParamCode[s]);
         ui::Edit(*this, c.newValue).SetText("");
         return;

@@ -71,6 +71,7 @@ private:
     int pageIndex_ = 0;  // 0..50
     int requestStation_ = 0;
     StatusWords StatusWords_ = {};
+    ShownTexts Shown_;
     char StationWord_[20] = {};
 
     UI_DECLARE_RESPONSE_TABLE();

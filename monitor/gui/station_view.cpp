@@ -57,43 +57,63 @@ void Refuse(ui::Dialog& d, int editId, const char* message) {
 
 }  // namespace
 
+void ShownTexts::Set(ui::Dialog& d, int id, const char* text) {
+    auto [at, added] = texts_.try_emplace(id, text);
+    if (!added && at->second == text) return;
+    at->second = text;
+    ui::Control(d, id).SetText(text);
+}
+
+void ShownTexts::Check(ui::Dialog& d, int id, bool on) {
+    ui::CheckBox box(d, id);
+    if ((box.GetCheck() == ui::BF_CHECKED) != on) box.SetCheck(on ? ui::BF_CHECKED : ui::BF_UNCHECKED);
+}
+
+void ShownTexts::Empty(ui::Dialog& d, int id) {
+    ui::Edit edit(d, id);
+    if (!edit.GetText().empty()) edit.SetText("");
+}
+
 void LoadStatusWords(const ui::Module& module, StatusWords& words) {
     for (int i = 0; i < 4; ++i) module.LoadString(kStrRun + i, words[i], sizeof words[i]);
 }
 
-void ShowReadings(ui::Dialog& d, const ReadingControls& c, const DriveTexts& t, const StatusWords& words) {
-    ui::Static(d, c.run).SetText(Word(words, t.runTextId));
-    ui::Static(d, c.direction).SetText(Word(words, t.directionTextId));
+void ShowReadings(ui::Dialog& d, ShownTexts& shown, const ReadingControls& c, const DriveTexts& t,
+                  const StatusWords& words) {
+    shown.Set(d, c.run, Word(words, t.runTextId));
+    shown.Set(d, c.direction, Word(words, t.directionTextId));
     const std::pair<int, const char*> texts[] = {
         {c.setFrequency, t.setFrequency}, {c.outputFrequency, t.outputFrequency},
         {c.voltage, t.voltage},           {c.current, t.current},
         {c.power, t.power},               {c.torque, t.torque},
         {c.busVoltage, t.busVoltage},     {c.fault, t.fault},
     };
-    for (const auto& [id, text] : texts) ui::Static(d, id).SetText(text);
+    for (const auto& [id, text] : texts) shown.Set(d, id, text);
 }
 
-void EmptyReadings(ui::Dialog& d, const ReadingControls& c) {
+void EmptyReadings(ui::Dialog& d, ShownTexts& shown, const ReadingControls& c) {
     for (int id : {c.run, c.direction, c.setFrequency, c.outputFrequency, c.voltage, c.current, c.power, c.torque,
                    c.busVoltage, c.fault})
-        ui::Static(d, id).SetText("");
+        shown.Set(d, id, "");
 }
 
-void ShowPresentValue(ui::Dialog& d, const StationControls& c, int s, uint8_t attr) {
+void ShowPresentValue(ui::Dialog& d, ShownTexts& shown, const StationControls& c, int s, uint8_t attr) {
     char text[kValueTextSize];
     ShortValueText(PresentValue(s), attr, text, sizeof text);
-    ui::Edit(d, c.presentValue).SetText(text);
+    shown.Set(d, c.presentValue, text);
 }
 
-void DrawStation(ui::Dialog& d, const StationControls& c, int s, uint8_t attr, const StatusWords& words) {
-    ShowReadings(d, c.readings, FormatDrive(StationDriveReadings(s)), words);
-    for (int box = 0; box < kStationBoxes; ++box) ui::CheckBox(d, c.boxes[box]).SetCheck(BoxReading(s, box));
-    ShowPresentValue(d, c, s, attr);
+void DrawStation(ui::Dialog& d, ShownTexts& shown, const StationControls& c, int s, uint8_t attr,
+                 const StatusWords& words) {
+    ShowReadings(d, shown, c.readings, FormatDrive(StationDriveReadings(s)), words);
+    for (int box = 0; box < kStationBoxes; ++box) ShownTexts::Check(d, c.boxes[box], BoxReading(s, box) != 0);
+    ShowPresentValue(d, shown, c, s, attr);
 }
 
-void EmptyStation(ui::Dialog& d, const StationControls& c) {
-    EmptyReadings(d, c.readings);
-    for (int id : {c.presentValue, c.newValue, c.frequencyEntry}) ui::Edit(d, id).SetText("");
+void EmptyStation(ui::Dialog& d, ShownTexts& shown, const StationControls& c) {
+    EmptyReadings(d, shown, c.readings);
+    shown.Set(d, c.presentValue, "");
+    for (int id : {c.newValue, c.frequencyEntry}) ShownTexts::Empty(d, id);
 }
 
 void FillParameterList(ui::Dialog& d, int listId, int selected) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "monitor/pane_text.h"
 
@@ -20,14 +22,30 @@ class Window;
 using StatusWords = char[4][20];
 void LoadStatusWords(const ui::Module& module, StatusWords& words);
 
+// What a window last wrote into its read-only texts and boxes. The poll
+// redraws a window up to fifteen times a tick, nearly always with the same
+// texts: a control is written only when what it shows changes.
+class ShownTexts {
+public:
+    void Set(ui::Dialog& d, int id, const char* text);
+    // A box's mark, against the box itself: a click may have turned it.
+    static void Check(ui::Dialog& d, int id, bool on);
+    // An edit the user types into, emptied when it holds anything.
+    static void Empty(ui::Dialog& d, int id);
+
+private:
+    std::unordered_map<int, std::string> texts_;
+};
+
 // The ten reading texts of a window.
 struct ReadingControls {
     int run, direction;
     int setFrequency, outputFrequency, voltage, current, power, torque, busVoltage;
     int fault;
 };
-void ShowReadings(ui::Dialog& d, const ReadingControls& c, const DriveTexts& t, const StatusWords& words);
-void EmptyReadings(ui::Dialog& d, const ReadingControls& c);
+void ShowReadings(ui::Dialog& d, ShownTexts& shown, const ReadingControls& c, const DriveTexts& t,
+                  const StatusWords& words);
+void EmptyReadings(ui::Dialog& d, ShownTexts& shown, const ReadingControls& c);
 
 inline constexpr int kStationBoxes = 9;  // S1..S6, AIN, R1, R2
 
@@ -42,11 +60,12 @@ struct StationControls {
 
 // The readings, the box marks and the present value of station `s` from the
 // tables; the two entry edits are left as typed.
-void DrawStation(ui::Dialog& d, const StationControls& c, int s, uint8_t attr, const StatusWords& words);
+void DrawStation(ui::Dialog& d, ShownTexts& shown, const StationControls& c, int s, uint8_t attr,
+                 const StatusWords& words);
 // The readings and all three edits emptied.
-void EmptyStation(ui::Dialog& d, const StationControls& c);
+void EmptyStation(ui::Dialog& d, ShownTexts& shown, const StationControls& c);
 // The present value of the station's chosen parameter in its form.
-void ShowPresentValue(ui::Dialog& d, const StationControls& c, int s, uint8_t attr);
+void ShowPresentValue(ui::Dialog& d, ShownTexts& shown, const StationControls& c, int s, uint8_t attr);
 
 // ---- the parameter list and the entries -------------------------------------------
 // The 156 codes in code order as "%d-%02d", entry `selected` chosen.

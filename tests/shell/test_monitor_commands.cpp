@@ -15,11 +15,15 @@
 #include "comm/gui/progress_dialog.h"
 #include "comm/register_map.h"
 #include "document_fixture.h"
+#include "ladder/gui/editor.h"
+#include "monitor/gui/inv_status_list.h"
+#include "tests/support/gui/dialog_pictures.h"
 #include "ladder/sim_state.h"
 #include "monitor/gui/monitor_inv_dialog.h"
 #include "monitor/gui/monitor_minv_dialog.h"
 #include "monitor/gui/monitor_sel_dialog.h"
 #include "monitor/station_tables.h"
+#include "params/catalogue.h"
 #include "params/gui/station_dialog.h"
 #include "tests/support/emulator_fixture.h"
 #include "ui/controls.h"
@@ -390,6 +394,82 @@ TEST_F(MonitorCommands, NewDescriptionsRetitleTheOpenWindow) {
     });
     Run(CM_STATIONDESC);
     EXPECT_EQ(ui::Cp936ToUtf8(ui::Control(*Multi(), kPaneTitles[1]).GetText()), U8(u8"站号: 002-mixer"));
+}
+
+// ---- pictures ---------------------------------------------------------------------------------------
+
+// The three windows with the drives' own values after a few poll ticks, in
+// the program's real frame and editor.
+class MonitorPictures : public shelltest::FrameTest {
+protected:
+    void TearDown() override {
+        FrameTest::TearDown();
+        drives_.reset();
+    }
+    std::unique_ptr<DrivesOnCom1> drives_;
+};
+
+TEST_F(MonitorPictures, TheWindowsWithTheDrivesValues) {
+    emu::EmulatorOptions o;
+    o.stations = {1, 2, 3};
+    drives_ = std::make_unique<DrivesOnCom1>(std::move(o));
+    std::string error;
+    ASSERT_TRUE(drives_->Start(error)) << error;
+    emu::DriveEmulator& drives = **drives_;
+    for (int s : {1, 2, 3}) {
+        drives.SetRegister(s, reg::kDriveValues, uint16_t(1000 * s + 500));
+        drives.SetRegister(s, reg::kDriveValues + 1, uint16_t(1000 * s + 490));
+        drives.SetRegister(s, reg::kDriveValues + 4, uint16_t(52 * s));
+        drives.SetRegister(s, reg::kDriveValues + 6, 855);
+        drives.SetRegister(s, reg::kDriveStatus, s == 3 ? 0 : 1 | (s == 2 ? 2 : 0));
+        drives.SetRegister(s, reg::kDriveStatus + 1, s == 3 ? 45 : 0);
+        drives.SetRegister(s, reg::kDriveStatus + 2, 0x0405);  // S1, S3, R1
+    }
+    std::strcpy(Params.StationDescriptions[2], "conveyor");
+    Start();
+    DocumentState.DocIsLadder = 0;
+    Client().InitNewDocument();
+    WindowHandles.ActiveChildHwnd = EditorWindow->GetHandle();
+    ASSERT_TRUE(shelltest::PtyLine::OpenOn(Client()));
+    Connection.Connected = 1;
+    StationListRecord& l = Connection.StationList;
+    l = {};
+    l.StationCount = 3;
+    for (int i = 1; i <= 3; ++i) l.StationNumbers[i] = i;
+
+    Client().MonitorAllInverters();
+    auto* multi = dynamic_cast<MonitorMINVDialog*>(Client().MonitorWindow());
+    ASSERT_NE(multi, nullptr);
+    ui::ComboBox(*multi, kPaneControls[0].paramList).Choose(CataloguePosition(300));
+    for (int tick = 0; tick < 2; ++tick) Client().PollCycle();
+    EXPECT_EQ(ui::Cp936ToUtf8(ui::Control(*multi, kPaneControls[1].readings.setFrequency).GetText()), "025.00");
+    EXPECT_TRUE(ui::test::Screenshot(*multi, ScreenshotPath("monitor51_three_stations.png")));
+    ui::SendNotify(multi->GetHandle(), ui::WM_CLOSE);
+    ui::test::ProcessEvents();
+
+    Connection.CurrentStation = 2;
+    Client().MonitorInverter();
+    auto* single = dynamic_cast<MonitorINVDialog*>(Client().MonitorWindow());
+    ASSERT_NE(single, nullptr);
+    Client().PollCycle();
+    EXPECT_EQ(ui::Cp936ToUtf8(ui::Control(*single, kSingleMonitorControls.readings.direction).GetText()), U8(u8"反转 <<"));
+    EXPECT_TRUE(ui::test::Screenshot(*single, ScreenshotPath("monitor43_station2.png")));
+    ui::SendNotify(single->GetHandle(), ui::WM_CLOSE);
+    ui::test::ProcessEvents();
+
+    // The ladder monitored on-line shows station 3 in the status panel.
+    Connection.CurrentStation = 3;
+    Client().ShowLadderView();
+    ui::test::AnswerMessageBox(ui::IDNO);
+    Client().MonitorLadder();
+    ASSERT_EQ(ModeFlags.MonitorActive, 1);
+    Client().PollCycle();
+    Client().SendEditor(EditorCmdTick);
+    auto* panel = dynamic_cast<INVStatusList*>(dynamic_cast<MyEditChild*>(EditorWindow)->Tool(ToolSlot::StatusPanel));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ui::Cp936ToUtf8(ui::Control(*panel, kPanelFault).GetText()), "Err7");
+    EXPECT_TRUE(ui::test::Screenshot(*panel, ScreenshotPath("panel46_station3.png")));
+    Client().CmLadderExit();
 }
 
 }  // namespace
