@@ -286,6 +286,45 @@ TEST_F(MonitorCommands, NoToTheReadQuestionMonitorsTheProgramInTheEditor) {
     EXPECT_TRUE(Has(editor_->codes, EditorCmdHideStatusPanel));
 }
 
+// Each start of a monitor ends a running simulation: its flag, its timers,
+// and the marks of Monitor, Simulate, Run and Stop follow.
+TEST_F(MonitorCommands, EveryMonitorStartEndsASimulation) {
+    struct Case {
+        const char* name;
+        void (MyEditClient::*start)();
+        bool ladder;
+        int window;  // 0 none, 1 single, 2 multi
+        int ladderRunning, plcRunShown;
+    };
+    const Case cases[] = {
+        {"all stations", &MyEditClient::MonitorAllInverters, false, 2, 1, 1},  // PlcRunShown kept
+        {"one station", &MyEditClient::MonitorInverter, false, 1, 1, 0},       // from the drive: stopped
+        {"ladder", &MyEditClient::MonitorLadder, true, 0, 0, 0},              // from the drive: stopped
+    };
+    StartOn({1});
+    List({1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client().CloseMonitorWindow();
+        ModeFlags.MonitorActive = 0;
+        DocumentState.DocIsLadder = 1;
+        Run(CM_SIMULATE);
+        ASSERT_EQ(Client().SecondTimerArmed + Client().MinuteTimerArmed, 2);
+        DocumentState.DocIsLadder = c.ladder;
+        if (c.ladder) ui::test::AnswerMessageBox(ui::IDNO);
+        (Client().*c.start)();
+        EXPECT_EQ(ModeFlags.MonitorActive, 1);
+        EXPECT_EQ(ModeFlags.Simulating, 0);
+        EXPECT_EQ(ModeFlags.LadderRunning, c.ladderRunning);
+        EXPECT_EQ(ModeFlags.PlcRunShown, c.plcRunShown);
+        EXPECT_EQ(Client().SecondTimerArmed + Client().MinuteTimerArmed, 0);
+        EXPECT_EQ(Single() != nullptr && Single()->IsWindow(), c.window == 1);
+        EXPECT_EQ(Multi() != nullptr && Multi()->IsWindow(), c.window == 2);
+        // Connected, the Run and Stop marks follow the drive's known state.
+        EXPECT_EQ(Marks(), (std::vector<bool>{true, false, c.plcRunShown == 1, c.plcRunShown == 0}));
+    }
+}
+
 // ---- simulation, exit -------------------------------------------------------------------------------
 
 TEST_F(MonitorCommands, SimulateStartsAndASecondCallStops) {
