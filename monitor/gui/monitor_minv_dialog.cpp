@@ -60,7 +60,8 @@ void MonitorMINVDialog::SetupWindow() {
     for (int k = 0; k < kPanes; ++k) {
         const StationControls& c = kPaneControls[k];
         const int s = StationOf(k);
-        requestStation_ = s;
+        // Station 255 has no row to request for.
+        if (IsMonitoredStation(s)) requestStation_ = s;
         for (int id : {c.newValue, c.frequencyEntry}) ui::Edit(*this, id).SetTextLimit(kMonitorEntryChars);
         SetFrequencyFilter(*this, c.frequencyEntry);
         ShowTitle(k);
