@@ -210,6 +210,13 @@ TEST_F(MonitorWindows, ButtonsAndBoxesLeaveRequestsAndPostThem) {
     EXPECT_EQ(MonitorTables.TerminalRequests[12][kRelayToggles][2], 1);
     EXPECT_EQ(d->RequestStation(), 12);
     EXPECT_EQ(Posted(), std::vector<unsigned>(6, ClientReqSendCommands));
+    // The click turned the box; the next redraw puts back the drive's reading.
+    ASSERT_EQ(ui::CheckBox(*d, c.boxes[6]).GetCheck(), 1);
+    d->UpdatePanes();
+    EXPECT_EQ(ui::CheckBox(*d, c.boxes[6]).GetCheck(), 0);
+    MonitorTables.StationTerminalStates[12][7] = 1;
+    d->UpdatePanes();
+    EXPECT_EQ(ui::CheckBox(*d, c.boxes[6]).GetCheck(), 1);
 }
 
 TEST_F(MonitorWindows, WhileAnErrorIsAnsweredOnlyTheParameterListActs) {
