@@ -24,6 +24,7 @@
 #include "shell/frame.h"
 #include "tools/drive-emulator/emulator.h"
 #include "ui/messaging.h"
+#include "ui/timer.h"
 #include "ui/test_seam.h"
 
 namespace {
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     DocumentState.DocIsLadder = 0;
     client.InitNewDocument();
     if (EditorWindow) WindowHandles.ActiveChildHwnd = EditorWindow->GetHandle();
+    // The ticks are this program's own, one at a time: the client's timer
+    // would add cycles of its own while the paints are served.
+    client.KillTimer(ui::PollTimer);
 
     emu::EmulatorOptions options;
     for (int s = 1; s <= kMaxStation; ++s) options.stations.push_back(s);
