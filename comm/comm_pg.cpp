@@ -20,6 +20,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -127,10 +128,14 @@ struct CommPg::Reader {
                 // 0 bytes is no end: the flush before a request can empty the
                 // queue between the poll and this read.
                 n = ::read(fd, chunk, sizeof chunk);
-                if (n > 0)
+                if (n > 0) {
                     Feed(chunk, int(n), Clock::now());
-                else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                    // The reply's own buffer is wiped on demand; this copy of
+                    // its bytes is not kept either.
+                    explicit_bzero(chunk, size_t(n));
+                } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
                     watchPort = false;
+                }
             }
             // The device went away; wait only for the release.
             if ((events & (POLLHUP | POLLERR | POLLNVAL)) && n <= 0) watchPort = false;
@@ -172,7 +177,10 @@ struct CommPg::Reader {
         std::lock_guard lock(m);
         char chunk[512];
         ssize_t n;
-        while ((n = ::read(fd, chunk, sizeof chunk)) > 0) Feed(chunk, int(n), Clock::now());
+        while ((n = ::read(fd, chunk, sizeof chunk)) > 0) {
+            Feed(chunk, int(n), Clock::now());
+            explicit_bzero(chunk, size_t(n));
+        }
         serial::FlushInput(fd);
         if (strayFrame) outOfStep = true;
         strayFrame = false;
@@ -227,6 +235,8 @@ void SetFlags(LinkOutcome outcome) {
     Link.ReplyBad = outcome == LinkOutcome::Bad || outcome == LinkOutcome::Refused;
     Link.ReplyException = outcome == LinkOutcome::Exception;
 }
+
+int StationOf(const char* frame) { return 16 * HexDigitValue(frame[1]) + HexDigitValue(frame[2]); }
 
 void ReportToStderr(int port, const std::string& path, const char* what, int error) {
     std::fprintf(stderr, "cvorven: COM%d (%s): %s: %s%s\n", port, path.c_str(), what, std::strerror(error),
@@ -314,19 +324,48 @@ void CommPg::Close() {
     reader_.reset();
 }
 
+CommPg::BroadcastPass::BroadcastPass(CommPg& pg) : pg_(pg) {
+    // One pass at a time: a nested one would end the outer one's allowance early.
+    assert(!pg_.broadcastPass_);
+    pg_.broadcastPass_ = true;
+}
+
+CommPg::BroadcastPass::~BroadcastPass() { pg_.broadcastPass_ = false; }
+
 void CommPg::Delay(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 int CommPg::ComputeLrc(int length) { return FrameLrc(Link.TxFrame, length); }
 
 void CommPg::ClearRxBuffer() { std::memset(Link.RxBuffer, 0, sizeof Link.RxBuffer); }
 
+void CommPg::WipeReaderBuffer() {
+    if (!reader_) return;
+    std::lock_guard lock(reader_->m);
+    reader_->reply.Wipe();
+}
+
+std::string CommPg::ReaderBufferBytes() {
+    if (!reader_) return {};
+    std::lock_guard lock(reader_->m);
+    return std::string(reader_->reply.Data(), ReplyAssembler::kCapacity);
+}
+
 LinkOutcome CommPg::Transact() {
+    Link.RxLength = 0;
+    // Every drive on the line would act on a request to station 0: only the
+    // writes of a broadcast pass may go there.
+    if (Link.TxLength >= 5 && StationOf(Link.TxFrame) == 0) {
+        const int function = 16 * HexDigitValue(Link.TxFrame[3]) + HexDigitValue(Link.TxFrame[4]);
+        if (!broadcastPass_ || (function != kFnWriteRegister && function != kFnWriteRegisters)) {
+            SetFlags(LinkOutcome::Refused);
+            return LinkOutcome::Refused;
+        }
+    }
     if (reader_)
         reader_->Pause();
     else
         Delay(2);
     SetFlags(LinkOutcome::Good);
-    Link.RxLength = 0;
     if (Link.TxLength < 17 || Link.TxLength > kTxFrameSize) {
         SetFlags(LinkOutcome::Refused);
         return LinkOutcome::Refused;
@@ -338,7 +377,7 @@ LinkOutcome CommPg::Transact() {
     }
     Reader& r = *reader_;
 
-    const int station = 16 * HexDigitValue(Link.TxFrame[1]) + HexDigitValue(Link.TxFrame[2]);
+    const int station = StationOf(Link.TxFrame);
     const bool broadcast = station == 0;  // never answered: nothing to get in step with
     const char* frame = Link.TxFrame;
     int length = Link.TxLength;

@@ -39,6 +39,22 @@ LinkOutcome LastOutcome();
 
 class CommPg {
 public:
+    // Station 0 is every drive on the line at once, and none of them answers
+    // it. Nothing goes to it but the writes (functions 06 and 10) of a write
+    // command's broadcast pass, made while that pass's BroadcastPass lives;
+    // every other request to station 0 is refused unsent: Refused, with
+    // ReplyBad set, which the failure report shows as a bad frame.
+    class BroadcastPass {
+    public:
+        explicit BroadcastPass(CommPg& pg);
+        ~BroadcastPass();
+        BroadcastPass(const BroadcastPass&) = delete;
+        BroadcastPass& operator=(const BroadcastPass&) = delete;
+
+    private:
+        CommPg& pg_;
+    };
+
     // Starts the reader thread; tests pass one that fails. Must throw
     // std::system_error when it cannot start a thread, as std::thread does.
     using ThreadStarter = std::function<std::thread(std::function<void()>)>;
@@ -70,6 +86,12 @@ public:
     static int ComputeLrc(int length);
     // Sets all 256 characters of Link.RxBuffer to 0.
     static void ClearRxBuffer();
+    // Overwrites the reader's own copy of the last reply, under its lock, so
+    // that a password it carried does not stay in memory after its command.
+    void WipeReaderBuffer();
+    // For tests: the reader's reply buffer as it stands, all 256 bytes
+    // (empty when no port is open).
+    std::string ReaderBufferBytes();
 
     // ---- request builders: one try each, to Connection.CurrentStation ----
     LinkOutcome ReadDriveValues();   // 03 0x0123, 12 words: the monitor values
@@ -108,4 +130,5 @@ private:
     struct Reader;
     std::unique_ptr<Reader> reader_;
     ThreadStarter starter_;
+    bool broadcastPass_ = false;  // set only while a BroadcastPass lives
 };

@@ -122,6 +122,11 @@ FailureReport ReportFor(LinkOutcome outcome, const char* reply, int replyLength)
     return {};
 }
 
+void ReplyAssembler::Wipe() {
+    explicit_bzero(buf_, sizeof buf_);
+    Reset();
+}
+
 bool ReplyAssembler::Feed(const char* bytes, int n) {
     for (int i = 0; i < n && !complete_; ++i) {
         if (length_ < kCapacity) {

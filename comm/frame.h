@@ -85,6 +85,9 @@ class ReplyAssembler {
 public:
     static constexpr int kCapacity = 256;
     void Reset() { length_ = 0, sawColon_ = false, complete_ = false; }
+    // Reset, and every byte of the buffer overwritten: Reset alone leaves
+    // the last reply's characters behind its length.
+    void Wipe();
     // Takes bytes until the reply is whole; true from then on.
     bool Feed(const char* bytes, int n);
     bool Complete() const { return complete_; }

@@ -190,7 +190,8 @@ LinkOutcome ReadFrequencyLimits(CommPg& pg) {
     return outcome;
 }
 
-void WipeLinkFrames() {
+void WipeLinkFrames(CommPg& pg) {
+    pg.WipeReaderBuffer();
     volatile char* tx = Link.TxFrame;
     for (int i = 0; i < kTxFrameSize; ++i) tx[i] = 0;
     volatile char* rx = Link.RxBuffer;

@@ -85,9 +85,10 @@ LinkOutcome WritePassword(CommPg& pg, int password);
 LinkOutcome ClearDriveLadder(CommPg& pg);
 // The frequency limits 3-00 and 3-01 into ModeFlags.FrequencyLimitsCurrent.
 LinkOutcome ReadFrequencyLimits(CommPg& pg);
-// Overwrites the request and reply frames and the request records, so that
-// no password stays in memory after its command.
-void WipeLinkFrames();
+// Overwrites the request and reply frames, the request records and the
+// reader's copy of the last reply, so that no password stays in memory after
+// its command.
+void WipeLinkFrames(CommPg& pg);
 
 // ---- the connect scan ---------------------------------------------------------
 // Probes the listed stations with the loop-back request, two tries each: a

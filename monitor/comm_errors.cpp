@@ -38,13 +38,13 @@ int ExceptionIndex() {
 
 }  // namespace
 
-void LadderFailure(CommPg& pg, MonitorScreen& screen, LinkOutcome outcome, bool marksError) {
+void LadderFailure(CommPg& pg, MonitorScreen& screen, LinkOutcome outcome) {
     if (outcome == LinkOutcome::Good) return;
     screen.Beep();
     bool abort = false;
     {
         PollPause pause;
-        ErrorShown shown(marksError);
+        ErrorShown shown(true);
         const FailureReport report = ReportFor(outcome, Link.RxBuffer, Link.RxLength);
         if (outcome == LinkOutcome::Timeout && ModeFlags.MonitorActive)
             abort = screen.RunDialog(kContinueAbortDialog) != kIdOk;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "comm/comm_pg.h"
 #include "comm/program_image.h"
@@ -57,7 +59,7 @@ bool IsParameter(int group, int index) {
     return group >= 0 && group < kParamGroups && index >= 0 && index < ParameterGroupSizes[group];
 }
 
-// The blocks of each shown or changed kind (1 T, 2 C, 3 F, 4 G, 5 H).
+// The blocks of each kind the value column shows (1 T, 2 C, 3 F, 4 G, 5 H).
 int BlockCountOf(int kind) {
     switch (kind) {
         case 1: return kTimerCount;
@@ -83,20 +85,20 @@ void MonitorSequences::PollCycle() {
     else if (MultiMonitor()) MultiTick();
 }
 
-bool MonitorSequences::LadderTick() {
+void MonitorSequences::LadderTick() {
     auto failed = [this](LinkOutcome o) {
         if (Good(o)) return false;
         LadderFailure(pg_, screen_, o);
         return true;
     };
-    if (failed(Tries([&] { return pg_.ReadPlcRunState(); }))) return false;
+    if (failed(Tries([&] { return pg_.ReadPlcRunState(); }))) return;
     screen_.ShowStatusString(StatusField::LadderState, DecodePlcRunState() ? kStrLadderRunning : kStrLadderStopped);
 
-    if (failed(ReadRegisters(pg_, reg::kInputFunctions, kInputAssignmentWords))) return false;
+    if (failed(ReadRegisters(pg_, reg::kInputFunctions, kInputAssignmentWords))) return;
     DecodeInputAssignment();
-    if (failed(ReadRegisters(pg_, kInputExtraRegister, 2))) return false;
+    if (failed(ReadRegisters(pg_, kInputExtraRegister, 2))) return;
 
-    if (failed(Tries([&] { return pg_.ReadReg0120(); }))) return false;
+    if (failed(Tries([&] { return pg_.ReadReg0120(); }))) return;
     DecodeInverterStatus();
 
     // The input tool's changes, once each and without a report: a change that
@@ -113,25 +115,24 @@ bool MonitorSequences::LadderTick() {
             if (!AnyChanged(image.flags, image.count)) continue;
             ElementRequest.ElementType = image.kind;
             ElementRequest.ElementValue = image.word();
-            if (!Good(pg_.WriteElement())) return false;
+            if (!Good(pg_.WriteElement())) return;
             std::fill(image.flags + 1, image.flags + 1 + image.count, 0);
         }
     } else {
         std::memset(changed, 0, sizeof changed);
     }
 
-    if (failed(Tries([&] { return pg_.ReadBlock02FC(); }))) return false;
+    if (failed(Tries([&] { return pg_.ReadBlock02FC(); }))) return;
     DecodePlcBitImage();
-    if (failed(Tries([&] { return pg_.ReadReg0018(); }))) return false;
+    if (failed(Tries([&] { return pg_.ReadReg0018(); }))) return;
     DecodeFrequencyLimits();
-    if (failed(ReadElement(pg_, kDriveValuesKind, 1))) return false;
+    if (failed(ReadElement(pg_, kDriveValuesKind, 1))) return;
     DecodeBlockValues(kDriveValuesKind, 1);
 
     const int kind = ModeFlags.BlockBoxKind, n = ModeFlags.BlockBoxNumber;
-    if (!ModeFlags.ViewBlockValues || n < 1 || n > BlockCountOf(kind)) return true;
-    if (failed(ReadElement(pg_, kind, n))) return false;
+    if (!ModeFlags.ViewBlockValues || n < 1 || n > BlockCountOf(kind)) return;
+    if (failed(ReadElement(pg_, kind, n))) return;
     DecodeBlockValues(kind, n);
-    return true;
 }
 
 void MonitorSequences::SingleTick() {
@@ -147,11 +148,7 @@ void MonitorSequences::SingleTick() {
     auto update = [] {
         if (MonitorWindows* w = SingleMonitor()) w->UpdateStatus();
     };
-    auto failed = [this](LinkOutcome o, bool marksError = true) {
-        if (Good(o)) return false;
-        WindowFailure(pg_, screen_, o, AskWith::MonErrDialog, marksError);
-        return true;
-    };
+    auto failed = [this](LinkOutcome o, bool marksError = true) { return WindowReadFailed(o, marksError); };
 
     if (!begin() || failed(Tries([&] { return pg_.ReadReg0018(); }))) return;
     DecodeFrequencyLimits();
@@ -181,46 +178,38 @@ void MonitorSequences::MultiTick() {
         if (!MonitorTables.StationActive[s]) continue;
         Connection.CurrentStation = uint8_t(s);
         screen_.ShowStation();
-        LinkOutcome o = Tries([&] { return pg_.ReadReg0018(); });
-        if (!Good(o)) {
-            // Without the limits the page's frequency entry has nothing to hold to.
-            WindowFailure(pg_, screen_, o);
-            return;
-        }
+        // Without the limits the page's frequency entry has nothing to hold
+        // to: their failure ends the tick.
+        if (WindowReadFailed(Tries([&] { return pg_.ReadReg0018(); }))) return;
         DecodeFrequencyLimits();
-        // The three reads that only skip to the next station on failure.
+        // The three reads whose failure only moves on to the next station.
         const int group = MonitorTables.StationSelectedGroup[s], index = MonitorTables.StationSelectedIndex[s];
-        const struct Step {
-            bool marksError;
-            std::optional<LinkOutcome> (*read)(CommPg&, int, int);
-            void (*decode)(int, int);
-        } steps[] = {
-            {true, [](CommPg& pg, int, int) -> std::optional<LinkOutcome> { return ReadElement(pg, kDriveValuesKind, 1); },
-             [](int, int) { DecodeDriveValues(); }},
-            {false, [](CommPg& pg, int, int) -> std::optional<LinkOutcome> { return Tries([&] { return pg.ReadReg0120(); }); },
-             [](int, int) { DecodeStationStatus(); }},
-            {true,
-             [](CommPg& pg, int g, int i) -> std::optional<LinkOutcome> {
-                 if (!IsParameter(g, i)) return std::nullopt;
-                 return Tries([&] { return pg.ReadParam(100 * g + i); });
-             },
-             &DecodeParameter},
-        };
-        for (const Step& step : steps) {
-            screen_.ShowStation();
-            const std::optional<LinkOutcome> read = step.read(pg_, group, index);
-            if (!read) break;
-            if (!Good(*read)) {
-                WindowFailure(pg_, screen_, *read, AskWith::MonErrDialog, step.marksError);
-                break;
-            }
-            step.decode(group, index);
+        auto redraw = [] {
             if (MonitorWindows* open = MultiMonitor()) open->UpdatePanes();
-        }
+        };
+        screen_.ShowStation();
+        if (WindowReadFailed(ReadElement(pg_, kDriveValuesKind, 1))) continue;
+        DecodeDriveValues();
+        redraw();
+        screen_.ShowStation();
+        if (WindowReadFailed(Tries([&] { return pg_.ReadReg0120(); }), false)) continue;
+        DecodeStationStatus();
+        redraw();
+        screen_.ShowStation();
+        if (!IsParameter(group, index) || WindowReadFailed(Tries([&] { return pg_.ReadParam(100 * group + index); })))
+            continue;
+        DecodeParameter(group, index);
+        redraw();
     }
 }
 
 // ---- the monitor windows' writes ----------------------------------------------------
+
+bool MonitorSequences::WindowReadFailed(LinkOutcome outcome, bool marksError) {
+    if (Good(outcome)) return false;
+    WindowFailure(pg_, screen_, outcome, AskWith::MonErrDialog, marksError);
+    return true;
+}
 
 int MonitorSequences::RequestingStation() {
     int s = 0;
@@ -267,7 +256,7 @@ void MonitorSequences::MonitorWriteFrequency() {
 bool MonitorSequences::WriteParameterPair(int code, int value, bool online) {
     auto failed = [&](LinkOutcome o) {
         if (Good(o)) return false;
-        if (online) LadderFailure(pg_, screen_, o, true);
+        if (online) LadderFailure(pg_, screen_, o);
         else WindowFailure(pg_, screen_, o);
         return true;
     };

@@ -6,6 +6,8 @@
 // (PollSuspended) and decides whether it may run at all.
 #pragma once
 
+#include "comm/frame.h"  // LinkOutcome
+
 class CommPg;
 class MonitorScreen;
 
@@ -37,10 +39,12 @@ public:
     void WriteFunctionBlock();
 
 private:
-    // False when a read or write failed.
-    bool LadderTick();
+    void LadderTick();
     void SingleTick();
     void MultiTick();
+    // A monitor window's read that failed: its failure handled, true.
+    // `marksError` false for the status read's bad frame.
+    bool WindowReadFailed(LinkOutcome outcome, bool marksError = true);
     // The station of a monitor window's write, 0 when no window is open.
     int RequestingStation();
     // The parameter write of the monitor window and of the on-line edit,

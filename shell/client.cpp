@@ -135,8 +135,9 @@ ui::Result MyEditClient::EvUser(ui::WParam code, ui::LParam mark) {
     if (mark != kClientMark) return 0;
     // Each runs with the poll held and puts it back as it found it: a request
     // served inside a modal loop of the poll (its error dialog) must leave the
-    // poll held. The monitor windows' writes wait while a communication error
-    // is shown.
+    // poll held. The monitor windows' writes, the block write and the on-line
+    // write are dropped while a communication error is shown, so that none
+    // starts a transfer inside a monitor sequence's error dialog.
     auto monitorWrite = [](MyEditClient& c, void (MyEditClient::*write)()) {
         PollPause pause;
         if (!ModeFlags.CommErrorShown) (c.*write)();
@@ -147,6 +148,7 @@ ui::Result MyEditClient::EvUser(ui::WParam code, ui::LParam mark) {
         case ClientReqPlcRun:
         case ClientReqPlcRun2: CmPlcRun(); break;
         case ClientReqWriteBlock:
+            if (ModeFlags.CommErrorShown) break;
             if (ModeFlags.MonitorActive) {
                 PollPause pause;
                 WriteFunctionBlock();
@@ -165,7 +167,7 @@ ui::Result MyEditClient::EvUser(ui::WParam code, ui::LParam mark) {
         case ClientReqWriteParam: monitorWrite(*this, &MyEditClient::MonitorWriteParameters); break;
         case ClientReqWriteParamOnline: {
             PollPause pause;
-            if (Connected() && ModeFlags.OnlineEdit) WriteParameterOnline();
+            if (Connected() && ModeFlags.OnlineEdit && !ModeFlags.CommErrorShown) WriteParameterOnline();
             break;
         }
         case ClientReqWriteFrequency: monitorWrite(*this, &MyEditClient::MonitorWriteFrequency); break;

@@ -226,7 +226,10 @@ protected:
 
 private:
     // Document helpers.
-    bool AskToSave(int textId, int captionId);
+    // The save question before a modified document is replaced: true to go
+    // on. With `offerCancel` the question has a Cancel button, which ends
+    // the command.
+    bool AskToSave(int textId, int captionId, bool offerCancel = false);
     bool TakeOpenPath(const char* pathCp936);
     void LoadRecentFile(int entry);
     // The editor below the menu and tool bar, leaving room for the ladder

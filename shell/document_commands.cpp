@@ -123,14 +123,18 @@ void MyEditClient::InitNewDocument() {
     ShowModelName();
 }
 
-// The save question of New, Open and the recent files: false when the
-// command must stop (a coil used twice, or a save that did not write the file).
-bool MyEditClient::AskToSave(int textId, int captionId) {
+// The save question of New, Open, the recent files, the comparisons and the
+// read: false when the command must stop (Cancel, a coil used twice, or a
+// save that did not write the file).
+bool MyEditClient::AskToSave(int textId, int captionId, bool offerCancel) {
     if (!DocumentState.DocOpen || !DocumentState.DocModified) return true;
     CloseFindIfOpen();
     PollPause pause;
     ui::MessageBeep(ui::MB_ICONEXCLAMATION);
-    if (ui::MessageBox(this, ResModule(), textId, captionId, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return true;
+    const unsigned buttons = offerCancel ? ui::MB_YESNOCANCEL : ui::MB_YESNO;
+    const int answer = ui::MessageBox(this, ResModule(), textId, captionId, buttons | ui::MB_ICONQUESTION);
+    if (answer == ui::IDCANCEL && offerCancel) return false;
+    if (answer != ui::IDYES) return true;
     // Only a ladder can hold coils; a parameter document is never held back by one.
     if (DocumentState.DocIsLadder && CheckCoilDuplicates()) return false;
     DocumentState.SaveDone = 0;

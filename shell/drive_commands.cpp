@@ -4,6 +4,7 @@
 // that touch the frame and the document.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "comm/gui/comm_dialog.h"
 #include "comm/gui/failure_report.h"
@@ -65,11 +66,13 @@ void ReportPortFailure(ui::Window* parent, const PortOpenResult& r) {
 // Wipes a password number when its command ends, however it ends, and the
 // frames that carried it.
 struct PasswordScope {
-    int numbers[3] = {};
+    explicit PasswordScope(CommPg& link) : pg(link) {}
     ~PasswordScope() {
         for (int& n : numbers) WipeNumber(n);
-        WipeLinkFrames();
+        WipeLinkFrames(pg);
     }
+    CommPg& pg;
+    int numbers[3] = {};
 };
 
 // Asks for a password in dialog `id` and keeps what was typed in `typed`, for
@@ -211,12 +214,15 @@ void MyEditClient::CmRead() {
         return;
     }
     DocumentStateRecord& doc = DocumentState;
-    const uint8_t entryLadder = doc.DocIsLadder;
-    // An early end leaves the kind the document and its view have.
-    auto abort = [&] {
+    // The read replaces the document: unsaved work is not dropped without a
+    // question. The comparison with the drive has asked before it reads, and
+    // the monitor's read has its own question.
+    const bool asksItself = !ReadStaging.CompareRead && !ModeFlags.MonitorActive && !ModeFlags.ReadForMonitor;
+    if (asksItself && !AskToSave(kStrSaveBeforeReplace, kStrClickInfoCaption, true)) {
         Connection.ReadAborted = 1;
-        doc.DocIsLadder = entryLadder;
-    };
+        return;
+    }
+    const uint8_t entryLadder = doc.DocIsLadder;
     if (!ReadStaging.CompareRead && !ModeFlags.MonitorActive) {
         ReadDialog dialog(this, ResModule());
         if (RunModal(dialog) != ui::IDOK) {
@@ -227,7 +233,16 @@ void MyEditClient::CmRead() {
         ShowStation();
         ShowEditMode();
     }
+    // The kind chosen. Until the read is done the document keeps the kind its
+    // view shows: the editor paints by it whenever a box or the progress
+    // window lets the loop run.
     const bool ladder = doc.DocIsLadder;
+    doc.DocIsLadder = entryLadder;
+    // An early end leaves the document, its kind and its view as they were.
+    auto abort = [&] {
+        Connection.ReadAborted = 1;
+        SendEditor(EditorCmdRepaintAll);
+    };
 
     TransferWindow transfer(this);
     TransferHooks hooks = transfer.Hooks();
@@ -236,12 +251,12 @@ void MyEditClient::CmRead() {
     };
     auto fail = [&](LinkOutcome outcome) {
         transfer.CloseProgress();
-        ReportFailure(this, outcome, true);
         abort();
+        ReportFailure(this, outcome, true);
     };
 
     if (ladder) {
-        PasswordScope secret;
+        PasswordScope secret(*pg_);
         int& password = secret.numbers[0];
         const LinkOutcome outcome = ReadPassword(*pg_, password);
         if (outcome != LinkOutcome::Good) return fail(outcome);
@@ -262,27 +277,39 @@ void MyEditClient::CmRead() {
     if (read.end == TransferEnd::Cancelled) return abort();
     transfer.CloseProgress();
 
+    // What was read is a plain document of its kind: no comparison is left
+    // to show, to refuse a write for or to save.
+    auto endComparison = [&] {
+        doc.DocIsCompare = 0;
+        Comparison.CompareKind = kCompareNone;
+    };
     if (!ladder) {
         if (!doc.DocOpen) {
+            doc.DocIsLadder = 0;
             InitNewDocument();
         } else if (entryLadder) {
-            doc.DocIsLadder = 1;
             ShowParameterView();
             // A coil used twice keeps the ladder view: the read ends there.
             if (doc.DocIsLadder) return abort();
             RenameDocument(".orv");
         }
+        const bool wasCompare = doc.DocIsCompare;
         SendEditor(EditorCmdParamListReset);
         CopyStagedParameters(ReadStaging);
+        if (wasCompare) {
+            endComparison();
+            // Its file is a comparison's: a save must not write parameters into it.
+            RenameDocument(".orv");
+        }
     } else {
         if (!doc.DocOpen) {
+            doc.DocIsLadder = 1;
             InitNewDocument();
         } else if (!entryLadder) {
-            doc.DocIsLadder = 0;
             ShowLadderView();
             RenameDocument(".plc");
         }
-        doc.DocIsCompare = 0;
+        endComparison();
         CopyStagedProgram(ReadStaging);
     }
     doc.DocModified = 1;
@@ -327,7 +354,24 @@ void MyEditClient::CmWrite() {
         return count != 1 && RunNotice(this, kDialogNext) == ui::IDOK;
     };
 
-    // Separators alone make one pass to station 0, the broadcast.
+    // Separators alone make one pass to station 0, the broadcast. Every drive
+    // on the line takes what goes there, so the link lets this pass's writes
+    // alone through, and the command ends on the station it began with:
+    // station 0 is never the station of a later command.
+    std::optional<CommPg::BroadcastPass> broadcast;
+    struct StationBack {
+        MyEditClient& client;
+        uint8_t station;
+        ~StationBack() {
+            Connection.CurrentStation = station;
+            client.ShowStation();
+        }
+    };
+    std::optional<StationBack> stationBack;
+    if (count == 0) {
+        stationBack.emplace(*this, Connection.CurrentStation);
+        broadcast.emplace(*pg_);
+    }
     for (int k = count ? 1 : 0; k <= count; ++k) {
         Connection.CurrentStation = uint8_t(count ? list.StationNumbers[k] : 0);
         ShowStation();
@@ -385,7 +429,7 @@ bool MyEditClient::ChoosePasswordStation(int mode) {
 
 void MyEditClient::CmPasswordSet() {
     if (!ChoosePasswordStation(kStationModeSetPassword)) return;
-    PasswordScope secret;
+    PasswordScope secret(*pg_);
     int& current = secret.numbers[0];
     int& next = secret.numbers[1];
     LinkOutcome outcome = ReadPassword(*pg_, current);
@@ -406,7 +450,7 @@ void MyEditClient::CmPasswordSet() {
 
 void MyEditClient::CmPasswordClear() {
     if (!ChoosePasswordStation(kStationModeClearPassword)) return;
-    PasswordScope secret;
+    PasswordScope secret(*pg_);
     int& current = secret.numbers[0];
     LinkOutcome outcome = ReadPassword(*pg_, current);
     if (outcome != LinkOutcome::Good) return ReportFailure(this, outcome, outcome != LinkOutcome::Timeout);

@@ -43,10 +43,12 @@ void MyEditClient::RebuildRecentMenu() {
 void MyEditClient::LoadRecentFile(int entry) {
     const char* name = RecentFileList.RecentFileNames[entry];
     if (!*name) return;
+    // The file the user clicked, taken now: a save on the question moves the
+    // saved document to the top of the lists.
+    const std::string path = std::string(FieldText(RecentFileList.RecentFileDirs[entry])) + "/" + name;
     // A modified document is not dropped without asking, as Open asks.
     if (!AskToSave(kStrSaveBeforeReplace, kStrClickInfoCaption)) return;
     WaitingDialog waiting(this);
-    const std::string path = std::string(FieldText(RecentFileList.RecentFileDirs[entry])) + "/" + name;
     if (!TakeOpenPath(path.c_str())) return;
     StopSimulationFirst();
     LoadDocument();

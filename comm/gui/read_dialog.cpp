@@ -22,7 +22,7 @@ void ReadDialog::SetupWindow() {
     ui::Dialog::SetupWindow();
     ui::ComboBox stations(*this, kReadStationCombo);
     FillStationList(stations);
-    // After a broadcast write the current station is 0: nothing is chosen.
+    // A current station outside 1..254 chooses nothing: the user picks one.
     Station = Connection.CurrentStation;
     stations.SetSelIndex(Station >= 1 ? Station - 1 : -1);
 

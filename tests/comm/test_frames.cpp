@@ -32,7 +32,7 @@ TEST_F(Frames, EveryBuilderWritesItsExactFrame) {
     const GoldenFrame table[] = {
         {"run state, the worked example", 1, [](CommPg& p) { return p.ReadPlcRunState(); }, ":010303300001C8"},
         {"station 254 as FE", 254, [](CommPg& p) { return p.ReadVersion(); }, ":FE030087000177"},
-        {"station 0 as 00", 0, [](CommPg& p) { return p.ReadModelCode(); }, ":00030086000176"},
+        {"station 0 as 00", 0, [](CommPg& p) { CommPg::BroadcastPass pass(p); return p.SendPlcStop(); }, ":000603300000C7"},
         {"drive values, by name", 1, [](CommPg& p) { return p.ReadDriveValues(); }, ":01030123000CCC"},
         {"timer 3 values", 1, [](CommPg& p) { ElementRequest = {1, 3, 0}; return p.ReadElement(); }, ":01030271000287"},
         {"counter 2 value", 1, [](CommPg& p) { ElementRequest = {2, 2, 0}; return p.ReadElement(); }, ":01030293000166"},

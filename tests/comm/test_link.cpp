@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
+#include "comm/register_map.h"
 #include "comm/retry.h"
 #include "tests/support/emulator_fixture.h"
 #include "tests/comm/link_test_support.h"
@@ -101,17 +103,69 @@ TEST_F(Link_, NoDriveTimesOutAfterTheWait) {
     EXPECT_LT(took, 800ms);
 }
 
-TEST_F(Link_, ABroadcastActsEverywhereAndIsNotAnswered) {
+// Station 0 takes the writes of a broadcast pass alone: every drive acts on
+// them and none answers. Any other request to it, and any request once the
+// pass has ended, is refused and never reaches the line.
+TEST_F(Link_, StationZeroTakesOnlyTheWritesOfABroadcastPass) {
     emu::EmulatorOptions two;
     two.stations = {1, 2};
     Connect(two);
+    const int words[2] = {7, 8};
+    const struct {
+        const char* name;
+        std::function<LinkOutcome()> send;
+        bool write;  // function 06 or 10
+    } requests[] = {
+        {"read registers", [&] { return pg.ReadRegisters(); }, false},
+        {"version", [&] { return pg.ReadVersion(); }, false},
+        {"parameter read", [&] { return pg.ReadParam(102); }, false},
+        {"monitor values", [&] { return pg.ReadDriveValues(); }, false},
+        {"loop-back", [&] { return pg.SendLoopback(); }, false},
+        {"clear ladder", [&] { return pg.SendClearLadder(); }, true},
+        {"PLC run", [&] { return pg.SendPlcRun(); }, true},
+        {"password write", [&] { return pg.WriteRegister(); }, true},
+        {"parameter write", [&] { return pg.WriteParam(102, 4321); }, true},
+        {"program words", [&] { return pg.WriteWords(0x0200, words, 2); }, true},
+    };
+    auto refused = [&](const char* name, const std::function<LinkOutcome()>& send) {
+        SCOPED_TRACE(name);
+        const std::size_t before = emulator->Requests().size();
+        EXPECT_EQ(send(), LinkOutcome::Refused);
+        EXPECT_EQ(Link.ReplyBad, 1);
+        EXPECT_EQ(Link.ReplyTimeout + Link.ReplyException, 0);
+        EXPECT_EQ(Link.RxLength, 0);
+        // A request to a drive that answers shows whether anything went before it.
+        Connection.CurrentStation = 1;
+        EXPECT_EQ(pg.SendLoopback(), LinkOutcome::Good);
+        Connection.CurrentStation = 0;
+        const std::vector<std::string> seen = emulator->Requests();
+        ASSERT_EQ(seen.size(), before + 1);
+        EXPECT_EQ(seen.back().substr(0, 5), ":0108");
+    };
+    RegisterRequest = {reg::kPassword, 1, {1234}};
     Connection.CurrentStation = 0;
-    RegisterRequest = {0x0098, 1, {1234}};
-    EXPECT_EQ(SendWithRetries(kWriteTries, [&] { return pg.WriteRegister(); }), LinkOutcome::Timeout);
-    EXPECT_EQ(emulator->Requests().size(), 1u);  // a broadcast's time-out is not repeated
-    EXPECT_EQ(emulator->Register(1, 0x0098), 1234);
-    EXPECT_EQ(emulator->Register(2, 0x0098), 1234);
-    EXPECT_EQ(emulator->RepliesSent(), 0);
+    for (const auto& r : requests) refused(r.name, r.send);
+    EXPECT_EQ(emulator->Register(1, reg::kPassword), 0);
+
+    {
+        CommPg::BroadcastPass pass(pg);
+        for (const auto& r : requests)
+            if (!r.write) refused(r.name, r.send);
+        const std::size_t before = emulator->Requests().size();
+        EXPECT_EQ(SendWithRetries(kWriteTries, [&] { return pg.WriteParam(102, 4321); }), LinkOutcome::Timeout);
+        EXPECT_EQ(SendWithRetries(kWriteTries, [&] { return pg.WriteRegister(); }), LinkOutcome::Timeout);
+        // A broadcast's time-out is the normal end, not repeated.
+        EXPECT_EQ(emulator->Requests().size(), before + 2);
+        for (int s : {1, 2}) {
+            EXPECT_EQ(emulator->Register(s, *ParamRegister(102)), 4321) << s;
+            EXPECT_EQ(emulator->Register(s, reg::kPassword), 1234) << s;
+        }
+        EXPECT_EQ(emulator->RepliesSent(), int(before));  // the loop-backs' replies only
+    }
+    // The allowance ends with its pass.
+    RegisterRequest.RequestData[0] = 0;
+    refused("password write after the pass", [&] { return pg.WriteRegister(); });
+    EXPECT_EQ(emulator->Register(2, reg::kPassword), 1234);
 }
 
 TEST_F(Link_, ALateReplyIsNeverTheNextRequestsReply) {

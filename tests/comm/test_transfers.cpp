@@ -178,7 +178,9 @@ TEST_F(Transfers, EachFaultGetsItsTries) {
     int password = 0;
     EXPECT_EQ(ReadPassword(pg, password), LinkOutcome::Good);
     EXPECT_EQ(password, 1234);
-    WipeLinkFrames();
+    EXPECT_NE(pg.ReaderBufferBytes().find(":010302"), std::string::npos);
+    WipeLinkFrames(pg);
+    EXPECT_EQ(pg.ReaderBufferBytes(), std::string(ReplyAssembler::kCapacity, '\0'));
     EXPECT_EQ(std::string(Link.RxBuffer, sizeof Link.RxBuffer), std::string(sizeof Link.RxBuffer, '\0'));
     EXPECT_EQ(std::string(Link.TxFrame, sizeof Link.TxFrame), std::string(sizeof Link.TxFrame, '\0'));
 }
@@ -325,6 +327,7 @@ TEST_F(Transfers, ABroadcastWriteSendsEachFrameOnceAndReadsNothing) {
     o.stations = {1, 2};
     Connect(o);
     Connection.CurrentStation = 0;
+    CommPg::BroadcastPass pass(pg);
     ModeFlags.FrequencyLimitsCurrent[0] = 6000;
     TimerRecord(BlockRecord(BlockKind::Timer, 1)).setPreset(4321);
     int exchanges = 0;

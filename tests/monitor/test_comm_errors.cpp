@@ -98,9 +98,10 @@ TEST_P(EveryFault, ShowsItsDialogAndLeavesTheFlagsAsTheAnswerSays) {
     ASSERT_EQ(screen.Lines(), std::vector<std::string>{dialog});
     EXPECT_EQ(screen.beeps, 1);
     EXPECT_EQ(Tries(), c.fault.expected == emu::Expected::Exception ? 1 : 3);
-    // Inside the dialog the poll is held, and the windows' input too.
+    // Inside the dialog the poll is held, and the windows' input and the
+    // requests too.
     EXPECT_EQ(screen.shown[0].pollSuspended, 1);
-    EXPECT_EQ(screen.shown[0].commErrorShown, ladder ? 0 : 1);
+    EXPECT_EQ(screen.shown[0].commErrorShown, 1);
     EXPECT_EQ(ModeFlags.PollSuspended, 0);
     EXPECT_EQ(ModeFlags.CommErrorShown, 0);
     // A reply that failed fills nothing.

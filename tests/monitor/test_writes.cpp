@@ -78,9 +78,13 @@ TEST_F(Writes, AFailedCommandReadStillUsesTheRequestsUp) {
 
 TEST_F(Writes, AWindowClosedBeforeItsRequestRanSendsNothing) {
     Start({3});
+    MonitorWindows* stale = nullptr;
     {
         SingleStandIn closed(3);
+        stale = &closed;
     }
+    // The window is gone and its flag with it; its pointer may still be there.
+    OpenMonitorWindows.SingleMonitorWindow = stale;
     MonitorTables.StationCommandRequests[3][kRequestRun] = 1;
     MonitorTables.StationFrequencyRequests[3] = 5000;
     Seq().MonitorSendCommand();

@@ -21,10 +21,12 @@
 #include "comm/gui/read_dialog.h"
 #include "comm/gui/write_dialog.h"
 #include "comm/register_map.h"
+#include "document/document_file.h"
 #include "document_fixture.h"
 #include "params/gui/station_dialog.h"
 #include "tests/support/emulator_fixture.h"
 #include "ui/controls.h"
+#include "text/gbk.h"
 #include "ui/cp936.h"
 
 namespace {
@@ -134,6 +136,7 @@ std::vector<FaultCase> FaultsEveryTryMeets() {
     return cases;
 }
 constexpr int kExceptionCode = 0x53;  // string 3004
+constexpr int kSaveDoneDialogId = 26;  // "保存完毕!!"
 
 class DriveCommands : public DocumentTest {
 protected:
@@ -473,6 +476,63 @@ TEST_F(DriveCommands, ClearingThePassword) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+// Whatever way a command that handled a password ends, nothing of the frames
+// that carried it stays with the link: its records and the reader's own copy
+// of the last reply are all zeros.
+TEST_F(DriveCommands, NoPasswordFrameStaysWithTheLinkAfterItsCommand) {
+    StartDrives();
+    ConnectedTo(1);
+    const std::string zeros(ReplyAssembler::kCapacity, '\0');
+    const struct {
+        const char* name;
+        int command;
+        int drivePassword;
+        std::function<void()> answer;
+        int storedAfter;
+    } cases[] = {
+        {"set on a drive without one", CM_PASSWORDSET, 0, [] { AnswerPassword(kPasswordDialogId, "4321"); }, 4321},
+        {"change", CM_PASSWORDSET, 4321,
+         [] {
+             AnswerPassword(kChangePasswordDialogId, "4321", "1234");
+             AnswerPassword(kConfirmPasswordDialogId, "1234");
+         },
+         1234},
+        {"clear, wrong number", CM_PASSWORDCLEAR, 1234,
+         [] {
+             AnswerPassword(kPasswordDialogId, "1");
+             ui::test::AnswerMessageBox(ui::IDOK);
+         },
+         1234},
+        {"clear", CM_PASSWORDCLEAR, 1234, [] { AnswerPassword(kPasswordDialogId, "1234"); }, 0},
+        {"read, cancelled at the password", CM_READ, 77,
+         [] {
+             ui::test::AnswerDialogWith(kReadDialogId, ui::IDOK);
+             ui::test::AnswerDialogWith(kPasswordDialogId, ui::IDCANCEL);
+         },
+         77},
+        {"read, wrong password", CM_READ, 77,
+         [] {
+             ui::test::AnswerDialogWith(kReadDialogId, ui::IDOK);
+             AnswerPassword(kPasswordDialogId, "78");
+             ui::test::AnswerMessageBox(ui::IDOK);
+         },
+         77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forget();
+        Drives().SetRegister(1, reg::kPassword, uint16_t(c.drivePassword));
+        if (c.command != CM_READ) AnswerStationChoice(1);
+        c.answer();
+        Run(c.command);
+        EXPECT_EQ(Drives().Register(1, reg::kPassword), c.storedAfter);
+        EXPECT_GT(SentTo(1), 0);
+        EXPECT_EQ(Client().Pg().ReaderBufferBytes(), zeros);
+        EXPECT_EQ(std::string(Link.RxBuffer, sizeof Link.RxBuffer), std::string(sizeof Link.RxBuffer, '\0'));
+        EXPECT_EQ(Link.RxLength + Link.TxLength, 0);
+    }
+}
+
 TEST_F(DriveCommands, EachFaultOfThePasswordReadEndsTheCommand) {
     StartDrives();
     ConnectedTo(1);
@@ -514,6 +574,18 @@ TEST_F(DriveCommands, ClearLadderTriesThreeTimesAndReportsEachFault) {
         EXPECT_EQ(ui::test::Beeps().size(), 1u);
     }
     EXPECT_TRUE(DocumentCopy::Take() == before);
+
+    // Station 0 is no station to clear: every drive would. The request is
+    // refused unsent and reported as a bad frame.
+    Drives().ClearFaults();
+    Forget();
+    Drives().SetRegister(1, reg::kProgramImage, 0x1234);
+    Connection.CurrentStation = 0;
+    ui::test::AnswerDialogWith(kDialogBadFrame, ui::IDOK);
+    Run(CM_CLEARLADDER);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(ui::test::DialogsShown(), (std::vector<int>{kDialogBadFrame}));
+    EXPECT_EQ(Drives().Register(1, reg::kProgramImage), 0x1234);
 }
 
 // ---- read -----------------------------------------------------------------------------------
@@ -598,6 +670,51 @@ TEST_F(DriveCommands, AParameterReadIntoALadderDocumentRenamesAndSwitchesTheView
     EXPECT_EQ(FramesSeen(Drives(), 1, "03"), 3 + 2 + kParamCount);  // connect, version and model, parameters
 }
 
+// Parameters read into a comparison make it a plain parameter list: the
+// values can be edited and written, and a save asks for a parameter file's
+// name and writes one, leaving the comparison's file alone.
+TEST_F(DriveCommands, AParameterReadTurnsAComparisonIntoAPlainParameterList) {
+    StartDrives({1}, false);
+    ConnectedTo(1);
+    Drives().SetRegister(1, ParamRegisterOf(102), 55);
+    Put("pair.cmp", "the comparison's own file");
+    DocumentStateRecord& doc = DocumentState;
+    doc.DocIsCompare = 1;
+    Comparison.CompareKind = kCompareFileFile;
+    CopyGbkText(doc.DocFileName, "pair.cmp");
+    CopyGbkText(doc.DocBaseName, "pair");
+    CopyGbkText(doc.DocDirectory, dir_);
+    doc.DocUntitled = 0;
+    doc.KeepDocumentData = 1;
+    ASSERT_FALSE(Client().CommandEnabled(CM_WRITE));
+    editor_->codes.clear();
+    ui::test::AnswerDialogWith(kReadDialogId, ui::IDOK);
+    Run(CM_READ);
+    EXPECT_EQ(Connection.ReadAborted, 0);
+    EXPECT_EQ(doc.DocIsLadder, 0);
+    EXPECT_EQ(doc.DocIsCompare, 0);
+    EXPECT_EQ(Comparison.CompareKind, kCompareNone);
+    EXPECT_EQ(Params.ParameterTable[1][2].Value, 55);
+    EXPECT_STREQ(doc.DocFileName, "pair.orv");
+    EXPECT_EQ(doc.DocUntitled, 1);
+    // The list is rebuilt as a plain list, then the values are formatted as such.
+    const std::vector<unsigned>& codes = editor_->codes;
+    EXPECT_NE(std::find(codes.begin(), codes.end(), unsigned(EditorCmdParamListReset)), codes.end());
+    EXPECT_EQ(codes.back(), unsigned(EditorCmdReadDone));
+    EXPECT_TRUE(Client().CommandEnabled(CM_WRITE));
+    EXPECT_TRUE(Client().CommandEnabled(CM_STATIONDESC));
+
+    ui::test::AnswerFileDialog(dir_ + "/read.orv");
+    ui::test::AnswerDialogWith(kSaveDoneDialogId, ui::IDOK);
+    Run(CM_FILESAVE);
+    ASSERT_EQ(ui::test::FileDialogsShown().size(), 1u);
+    EXPECT_EQ(ui::test::FileDialogsShown()[0].defaultExt, "orv");
+    StagedDocument saved;
+    ASSERT_TRUE(ReadDocumentFile((dir_ + "/read.orv").c_str(), saved).ok);
+    EXPECT_EQ(saved.kind, DocumentKind::Parameters);
+    EXPECT_EQ(scratch_.get("pair.cmp"), "the comparison's own file");
+}
+
 // A coil used twice keeps the ladder view: the parameter read ends there,
 // the document as it was.
 TEST_F(DriveCommands, AParameterReadThatCannotLeaveTheLadderViewEndsThere) {
@@ -626,15 +743,18 @@ TEST_F(DriveCommands, WhileMonitoringTheReadAsksNothing) {
     StartDrives({1, 2}, false);
     ConnectedTo(2);
     ModeFlags.MonitorActive = 1;
+    DocumentState.DocModified = 1;  // not even the save question
     Drives().SetRegister(2, ParamRegisterOf(102), 55);
     Run(CM_READ);
     EXPECT_EQ(Connection.ReadAborted, 0);
     EXPECT_TRUE(ui::test::DialogsShown().empty());
+    EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(Params.ParameterTable[1][2].Value, 55);
     EXPECT_EQ(SentTo(2), 2 + kParamCount);
 
     ModeFlags.MonitorActive = 0;
     std::strcpy(DocumentState.DocFileName, ".orv");
+    ui::test::AnswerMessageBox(ui::IDNO);  // the save question: go on
     ui::test::AnswerDialog(kReadDialogId, [](ui::Dialog& d) {
         ui::ComboBox(d, kReadKindCombo).Choose(1);
         d.PressButton(ui::IDOK);
@@ -643,6 +763,76 @@ TEST_F(DriveCommands, WhileMonitoringTheReadAsksNothing) {
     EXPECT_EQ(Connection.ReadAborted, 0);
     EXPECT_STREQ(DocumentState.DocBaseName, "");
     EXPECT_STREQ(DocumentState.DocFileName, ".plc");
+}
+
+// A read replaces the document: before any frame, a modified one is saved,
+// dropped or kept as the answer to the save question says. Yes whose save
+// does not write the file ends the read as Cancel does.
+TEST_F(DriveCommands, AReadOfAModifiedDocumentAsksToSaveItFirst) {
+    StartDrives({1}, false);
+    ConnectedTo(1);
+    Drives().SetRegister(1, ParamRegisterOf(102), 55);
+    const std::string fileError = Box(1010, 1014);
+    const struct {
+        const char* name;
+        int answer;
+        const char* saveAs;  // the Save As dialog's choice; nullptr: not shown, "": cancelled
+        bool reads;
+        std::vector<std::string> moreBoxes;  // after the question
+    } cases[] = {
+        {"yes", ui::IDYES, "mine.orv", true, {}},
+        {"yes, save cancelled", ui::IDYES, "", false, {}},
+        {"yes, save fails", ui::IDYES, "gone/mine.orv", false, {fileError}},
+        {"no", ui::IDNO, nullptr, true, {}},
+        {"cancel", ui::IDCANCEL, nullptr, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forget();
+        Connection.ReadAborted = 0;
+        CopyGbkText(DocumentState.DocFileName, "None.orv");
+        DocumentState.DocUntitled = 1;
+        DocumentState.KeepDocumentData = 0;
+        Params.ParameterTable[1][2].Value = 7;
+        DocumentState.DocModified = 1;
+        unsigned buttons = 0;
+        ui::test::AnswerMessageBox([&](const ui::test::MessageBoxSeen& box) {
+            buttons = box.type & 0x0F;
+            return c.answer;
+        });
+        if (c.saveAs) ui::test::AnswerFileDialog(*c.saveAs ? dir_ + "/" + c.saveAs : "");
+        for (std::size_t n = 0; n < c.moreBoxes.size(); ++n) ui::test::AnswerMessageBox(ui::IDOK);
+        if (c.reads) {
+            if (c.answer == ui::IDYES) ui::test::AnswerDialogWith(kSaveDoneDialogId, ui::IDOK);
+            ui::test::AnswerDialogWith(kReadDialogId, ui::IDOK);
+        }
+        Run(CM_READ);
+        std::vector<std::string> boxes{Box(1004, 1005)};
+        boxes.insert(boxes.end(), c.moreBoxes.begin(), c.moreBoxes.end());
+        EXPECT_EQ(BoxTexts(), boxes);
+        EXPECT_EQ(buttons, ui::MB_YESNOCANCEL);
+        EXPECT_EQ(Connection.ReadAborted, c.reads ? 0 : 1);
+        if (c.reads) {
+            EXPECT_EQ(SentTo(1), 2 + kParamCount);
+            EXPECT_EQ(Params.ParameterTable[1][2].Value, 55);
+        } else {
+            EXPECT_TRUE(Sent().empty());
+            EXPECT_EQ(Params.ParameterTable[1][2].Value, 7);
+            EXPECT_EQ(DocumentState.DocModified, 1);
+        }
+        if (c.saveAs && *c.saveAs == 'm') {
+            // The document as it was before the read went to its file.
+            EXPECT_TRUE(std::filesystem::exists(dir_ + "/mine.orv"));
+            EXPECT_STREQ(DocumentState.DocFileName, "mine.orv");
+        }
+    }
+    // An unmodified document is replaced without a question.
+    Forget();
+    DocumentState.DocModified = 0;
+    ui::test::AnswerDialogWith(kReadDialogId, ui::IDOK);
+    Run(CM_READ);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(SentTo(1), 2 + kParamCount);
 }
 
 TEST_F(DriveCommands, AReadThatEndsEarlyLeavesTheDocumentAndItsKind) {
@@ -780,36 +970,57 @@ TEST_F(DriveCommands, AWrongModelStopsAParameterWriteBeforeAnyParameter) {
     EXPECT_EQ(ui::test::DialogsShown(), (std::vector<int>{kWriteDialogId, kDialogNext, kDialogNext}));
 }
 
-// Separators alone: one pass to station 0, nothing read, every frame once.
-TEST_F(DriveCommands, ACommaWritesOnceToTheBroadcastStation) {
+// Separators alone: one pass to station 0, nothing read, every frame once;
+// then the station the command began with is the current one again, so the
+// commands after it reach that drive alone.
+TEST_F(DriveCommands, ACommaWritesOnceToTheBroadcastStationAndEndsOnTheStationBefore) {
     StartDrives({1, 2}, false);
     ConnectedTo(1);
     Params.ParameterTable[0][1].Value = 777;
+    for (int s : {1, 2}) Drives().SetRegister(s, reg::kProgramImage, 0x1234);
     AnswerStations(kWriteDialogId, kWriteStationText, ",");
     // Every broadcast frame waits out the reply time: three are enough.
-    BetweenExchanges stop([] {
+    std::string shownDuring;
+    BetweenExchanges stop([&] {
         SPEEDDialog* p = OpenProgressWindow();
         if (!p || ui::Gauge(*p, kProgressBarControl).GetValue() < 3) return false;
+        shownDuring = Shown(StatusGadgets.StationGadget);
         ui::test::KeyPress(*p, ui::VK_ESCAPE);
         return true;
     });
     Run(CM_WRITE);
-    EXPECT_EQ(Connection.CurrentStation, 0);
-    EXPECT_EQ(Shown(StatusGadgets.StationGadget), Str(1045) + "   000");
+    EXPECT_EQ(shownDuring, Str(1045) + "   000");
     EXPECT_EQ(SentTo(0), 3);
     EXPECT_EQ(int(Sent().size()), 3);
     for (int s : {1, 2}) EXPECT_EQ(Drives().Register(s, ParamRegisterOf(1)), 777);
     EXPECT_TRUE(ui::test::DialogsShown() == std::vector<int>{kWriteDialogId});
+    EXPECT_EQ(Connection.CurrentStation, 1);
+    EXPECT_EQ(Shown(StatusGadgets.StationGadget), Str(1045) + "   001");
 
-    // Station 0 afterwards: a read or a password command must choose a station.
+    // The clear of the drive's ladder erases station 1's program alone.
+    Forget();
+    Run(CM_CLEARLADDER);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{":010603310001C4\r\n"}));
+    EXPECT_TRUE(ui::test::DialogsShown().empty());
+    EXPECT_EQ(Drives().Register(1, reg::kProgramImage), 0);
+    EXPECT_EQ(Drives().Register(2, reg::kProgramImage), 0x1234);
+
+    // The password commands offer the station before, and reach it alone.
+    for (int command : {CM_PASSWORDSET, CM_PASSWORDCLEAR}) {
+        Forget();
+        ui::test::AnswerDialogWith(kSelectStationDialogId, ui::IDOK);
+        ui::test::AnswerDialogWith(kPasswordDialogId, ui::IDCANCEL);
+        Run(command);
+        EXPECT_EQ(Sent().size(), 1u);
+        EXPECT_EQ(SentTo(1), 1);
+    }
+    // A read offers it too.
     ui::test::AnswerDialog(kReadDialogId, [](ui::Dialog& d) {
-        EXPECT_EQ(ui::ComboBox(d, kReadStationCombo).GetSelIndex(), -1);
-        d.PressButton(ui::IDOK);
-        EXPECT_TRUE(d.IsWindowVisible());
+        EXPECT_EQ(ui::ComboBox(d, kReadStationCombo).GetSelIndex(), 0);
         d.PressButton(ui::IDCANCEL);
     });
     Run(CM_READ);
-    EXPECT_EQ(Connection.ReadAborted, 1);
+    EXPECT_EQ(SentTo(0), 0);
 }
 
 TEST_F(DriveCommands, AComparisonDocumentIsNotWritten) {
@@ -1003,5 +1214,99 @@ void DriveCommands::PortVanishesDuring(int command) {
 
 TEST_F(DriveCommands, AVanishedPortMidRead) { PortVanishesDuring(CM_READ); }
 TEST_F(DriveCommands, AVanishedPortMidWrite) { PortVanishesDuring(CM_WRITE); }
+
+// ---- what the screen shows ------------------------------------------------------------------
+
+// The program's own editor over an emulated drive.
+class DriveCommandsOnScreen : public shelltest::FrameTest {
+protected:
+    void TearDown() override {
+        app_.reset();
+        ui::test::SetScreen(0, 0, 0);
+        FrameTest::TearDown();
+        drives_.reset();
+    }
+    // A ladder document of two lines in the editor, connected to station 1.
+    void StartConnectedLadder() {
+        emu::EmulatorOptions o;
+        o.stations = {1};
+        drives_ = std::make_unique<DrivesOnCom1>(std::move(o));
+        std::string error;
+        ASSERT_TRUE(drives_->Start(error)) << error;
+        ui::test::SetScreen(1024, 768, 96);
+        Start();
+        DocumentState.DocIsLadder = 1;
+        Client().InitNewDocument();
+        ASSERT_NE(EditorWindow, nullptr);
+        // The editor's activation names it; offscreen no activation comes.
+        WindowHandles.ActiveChildHwnd = EditorWindow->GetHandle();
+        LineCell(0, 0) = 'I', LineCell(0, 1) = '1';
+        LineCell(0, 9) = kCoilPlain, LineCell(0, 10) = 'Q', LineCell(0, 11) = '1';
+        LineCell(1, 0) = 'm', LineCell(1, 1) = '2';
+        ToEditor(EditorCmdReadDone);
+        AnswerStations(kCommDialogId, kCommStationText, "1");
+        shelltest::Command(Client(), CM_CONNECT);
+        ASSERT_TRUE(Connection.Connected);
+        ui::test::Reset();
+    }
+    static void ToEditor(unsigned code) { ui::SendNotify(WindowHandles.ActiveChildHwnd, ui::WM_USER, code, kEditorMark); }
+    // What the editor shows now, and what a paint of the whole view anew shows.
+    static ui::Bitmap Shown() { return ui::test::Grab(*EditorWindow); }
+    static ui::Bitmap PaintedAnew() {
+        ToEditor(EditorCmdRepaintAll);
+        return Shown();
+    }
+    static bool SamePicture(const ui::Bitmap& a, const ui::Bitmap& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+        return true;
+    }
+    std::unique_ptr<DrivesOnCom1> drives_;
+};
+
+// A parameter read chosen over a ladder document fails at its first request:
+// while the report is up the editor ticks and paints, and afterwards it
+// shows the ladder exactly as a paint of the whole view anew does.
+TEST_F(DriveCommandsOnScreen, AFailedParameterReadLeavesTheLadderOnScreen) {
+    StartConnectedLadder();
+    const ui::Bitmap ladder = PaintedAnew();
+    for (const FaultCase& c : FaultsEveryTryMeets()) {
+        SCOPED_TRACE(c.name);
+        (*drives_)->ClearFaults();
+        // Back in step after the last case's failure, before the fault is armed.
+        Client().Pg().SendLoopback();
+        (*drives_)->AddFault({c.fault, 1, -1, 700, kExceptionCode});
+        ui::test::AnswerDialog(kReadDialogId, [](ui::Dialog& d) {
+            ui::ComboBox(d, kReadKindCombo).Choose(0);
+            d.PressButton(ui::IDOK);
+        });
+        bool reported = false;
+        // The poll timer's tick reaches the editor while the report is up.
+        auto tickWhileShown = [&] {
+            reported = true;
+            ToEditor(EditorCmdTick);
+            Shown();
+        };
+        if (c.dialog) {
+            ui::test::AnswerDialog(c.dialog, [&](ui::Dialog& d) {
+                tickWhileShown();
+                d.PressButton(ui::IDOK);
+            });
+        } else {
+            ui::test::AnswerMessageBox([&](const ui::test::MessageBoxSeen&) {
+                tickWhileShown();
+                return ui::IDOK;
+            });
+        }
+        shelltest::Command(Client(), CM_READ);
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(DocumentState.DocIsLadder, 1);
+        const ui::Bitmap after = Shown();
+        EXPECT_TRUE(SamePicture(after, PaintedAnew()));
+        EXPECT_TRUE(SamePicture(after, ladder));
+    }
+}
 
 }  // namespace

@@ -114,6 +114,39 @@ TEST_F(DriveCompares, ADriveAtItsDefaultsListsNothingAndOneChangeIsFlagged) {
     EXPECT_EQ(DocumentState.DocIsCompare, 1);
 }
 
+// A modified document is asked about once, before the read, which asks
+// nothing more; Yes whose save writes no file ends the command unsent.
+TEST_F(DriveCompares, TheSaveQuestionComesOnceBeforeTheRead) {
+    StartConnected(true);
+    DriveAtDefaults(1);
+    const struct {
+        const char* name;
+        int answer;
+        const char* saveAs;  // nullptr: no Save As; "": cancelled
+        bool compares;
+    } cases[] = {
+        {"yes, save cancelled", ui::IDYES, "", false},
+        {"yes", ui::IDYES, "mine.plc", true},
+        {"no", ui::IDNO, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::test::Reset();
+        DocumentState.DocModified = 1;
+        const std::size_t sent = Drive().Requests().size();
+        ui::test::AnswerMessageBox(c.answer);
+        if (c.saveAs) ui::test::AnswerFileDialog(*c.saveAs ? dir_ + "/" + c.saveAs : "");
+        if (c.saveAs && *c.saveAs) ui::test::AnswerDialogWith(26, ui::IDOK);  // saved
+        ChooseStation(1);
+        Compare();
+        EXPECT_TRUE(ui::test::TakeUnanswered().empty());
+        ASSERT_EQ(ui::test::MessageBoxesShown().size(), 1u);
+        EXPECT_EQ(ui::test::MessageBoxesShown()[0].text, ui::Cp936ToUtf8(ResModule().LoadString(1004)));
+        EXPECT_EQ(DocumentState.DocIsCompare, c.compares ? 1 : 0);
+        EXPECT_EQ(Drive().Requests().size() > sent, c.compares);
+    }
+}
+
 TEST_F(DriveCompares, TheDrivesSetIsNamedAfterItsStation) {
     emu::EmulatorOptions options;
     options.stations = {5};

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "comm/gui/comm_dialog.h"
+#include "comm/gui/progress_dialog.h"
 #include "comm/gui/read_dialog.h"
 #include "comm/register_map.h"
 #include "document/channels.h"
@@ -22,14 +23,19 @@
 #include "monitor/gui/mon_err_dialog.h"
 #include "params/gui/value_dialog.h"
 #include "params/listing.h"
+#include "shell/frame.h"
 #include "shell_fixture.h"
 #include "tests/monitor/monitor_fixture.h"
 #include "ui/controls.h"
+#include "ui/cp936.h"
 #include "ui/timer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+std::string Shown(ui::TextGadget* g) { return g ? ui::Cp936ToUtf8(g->GetText()) : std::string(); }
+std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
 
 double ThreadCpuSeconds() {
     timespec ts{};
@@ -162,6 +168,69 @@ TEST_F(MonitorIo, WhileTheErrorDialogIsUpNothingElseTalksToTheDrive) {
     for (const std::string& r : Drives().Requests()) EXPECT_EQ(montest::Short(r).find("0101"), std::string::npos) << r;
     EXPECT_EQ(ModeFlags.MonitorActive, 1);
     EXPECT_EQ(window.destroyed, 0);
+}
+
+TEST_F(MonitorIo, ABlockChangePostedBeforeALadderTickStartsNoTransferInItsDialog) {
+    DocumentState.DocIsLadder = 1;
+    ModeFlags.MonitorActive = 1;
+    ChangedBlockKind = kChangedCounter;
+    ChangedBlockNumber = 2;
+    Drives().AddFault({emu::Fault::NoReply, 1, -1});
+    ui::Post(Client().GetHandle(), ui::WM_USER, ClientReqWriteBlock, kClientMark);
+    std::size_t framesAtDialog = 0, framesAfter = 0;
+    ui::test::AnswerDialog(11, [&](ui::Dialog& d) {
+        framesAtDialog = Frames();
+        QCoreApplication::processEvents();  // the posted request
+        Serve(100);
+        framesAfter = Frames();
+        d.PressButton(ui::IDOK);
+    });
+    Client().Dispatch({ui::WM_TIMER, ui::PollTimer, 0});
+    EXPECT_EQ(ui::test::DialogsShown(), std::vector<int>{11});
+    EXPECT_EQ(framesAfter, framesAtDialog);
+    EXPECT_EQ(ModeFlags.CommErrorShown, 0);
+    EXPECT_EQ(ModeFlags.PollSuspended, 0);
+    EXPECT_EQ(Connection.Connected, 1);
+}
+
+TEST_F(MonitorIo, AnAbortInTheSingleWindowEndsTheConnectionAndSaysSo) {
+    montest::SingleStandIn window(1);
+    ModeFlags.MonitorActive = 1;
+    ResetStationTables();
+    Drives().AddFault({emu::Fault::NoReply, 1, -1});
+    std::string stationDuring;
+    ui::test::AnswerDialog(kMonErrDialogId, [&](ui::Dialog& d) {
+        stationDuring = Shown(StatusGadgets.StationGadget);
+        d.PressButton(ui::IDCANCEL);
+    });
+    Client().Dispatch({ui::WM_TIMER, ui::PollTimer, 0});
+    EXPECT_EQ(stationDuring, Str(1045) + "   001");
+    EXPECT_EQ(window.destroyed, 1);
+    EXPECT_FALSE(Client().Pg().IsOpen());
+    EXPECT_EQ(Connection.Connected, 0);
+    EXPECT_EQ(Shown(StatusGadgets.StationGadget), Str(1039));
+    EXPECT_EQ(Shown(StatusGadgets.VersionGadget), "版本: x.xx");
+    EXPECT_EQ(Shown(StatusGadgets.EditModeGadget), Str(1048));
+    EXPECT_EQ(Shown(StatusGadgets.LadderStateGadget), Str(1001));
+}
+
+TEST_F(MonitorIo, AChangedBlockIsWrittenWithItsProgressTextAndNoWindowLeft) {
+    ModeFlags.MonitorActive = 1;
+    ChangedBlockKind = kChangedCounter;
+    ChangedBlockNumber = 2;
+    ProgressText[0] = 0;
+    const std::size_t before = Frames();
+    ui::Post(Client().GetHandle(), ui::WM_USER, ClientReqWriteBlock, kClientMark);
+    ASSERT_TRUE(ui::test::WaitUntil([] { return DocumentState.DocModified == 1; }));
+    const std::vector<std::string> all = Drives().Requests();
+    ASSERT_EQ(all.size(), before + 1);
+    EXPECT_EQ(montest::Short(all.back()).substr(0, 15), "01 10 0292 0001");  // 650 + 8
+    EXPECT_EQ(ui::Cp936ToUtf8(ProgressText), Str(2008));
+    for (ui::Handle h = 1; h < 4096; ++h) {
+        auto* p = dynamic_cast<SPEEDDialog*>(ui::WindowFromHandle(h));
+        EXPECT_FALSE(p && p->IsWindow());
+    }
+    EXPECT_EQ(ModeFlags.PollSuspended, 0);
 }
 
 }  // namespace

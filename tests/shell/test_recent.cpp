@@ -86,6 +86,53 @@ TEST_F(Recent, AnItemLoadsTheEntryItShowsAndAsksFirst) {
     EXPECT_EQ(GetSetting(kRecentNamesFile), "ladder.plc\r\n\r\nparam.orv\r\n\r\n");
 }
 
+// Yes saves first, which moves the saved document to the top of the lists;
+// the file loaded is still the one whose item was clicked, also when that is
+// the document just saved. A save that writes nothing loads nothing.
+TEST_F(Recent, AfterYesTheClickedFileIsLoaded) {
+    PutSetting(kRecentNamesFile, "ladder.plc\r\nparam.orv\r\n\r\n\r\n");
+    PutSetting(kRecentDirsFile, kFixtures + "\r\n" + kFixtures + "\r\n\r\n\r\n");
+    StartWithDocument(true);
+    DocumentState.DocModified = 1;
+    ui::test::AnswerMessageBox(ui::IDYES);
+    ui::test::AnswerFileDialog("");  // Save As cancelled
+    Run(891);
+    EXPECT_STREQ(DocumentState.DocFileName, "None.plc");
+    EXPECT_EQ(DocumentState.DocModified, 1);
+
+    ui::test::AnswerMessageBox(ui::IDYES);
+    ui::test::AnswerFileDialog(dir_ + "/mine.plc");
+    ui::test::AnswerDialogWith(26, ui::IDOK);  // saved
+    Run(891);
+    EXPECT_EQ(GetSetting(kRecentNamesFile), "mine.plc\r\nladder.plc\r\nparam.orv\r\n\r\n");
+    EXPECT_STREQ(DocumentState.DocFileName, "param.orv");
+    EXPECT_EQ(DocumentState.DocDirectory, kFixtures);
+    EXPECT_EQ(DocumentState.DocIsLadder, 0);
+}
+
+// The open document is entry 2 of the lists: its item, Yes, and the file
+// loaded is the one just saved, with what the save wrote.
+TEST_F(Recent, TheClickedFileMayBeTheDocumentJustSaved) {
+    std::filesystem::copy_file(kFixtures + "/ladder.plc", dir_ + "/mine.plc");
+    PutSetting(kRecentNamesFile, "param.orv\r\nmine.plc\r\n\r\n\r\n");
+    PutSetting(kRecentDirsFile, kFixtures + "\r\n" + dir_ + "\r\n\r\n\r\n");
+    StartWithDocument(true);
+    Run(891);
+    ASSERT_STREQ(DocumentState.DocFileName, "mine.plc");
+    LineCell(0, 0) = 'M', LineCell(0, 1) = '3';
+    DocumentState.DocModified = 1;
+    ui::test::AnswerMessageBox(ui::IDYES);
+    ui::test::AnswerDialogWith(26, ui::IDOK);  // saved
+    Run(891);
+    EXPECT_TRUE(ui::test::FileDialogsShown().empty());  // the save needed no name
+    EXPECT_EQ(GetSetting(kRecentNamesFile), "mine.plc\r\nparam.orv\r\n\r\n\r\n");
+    EXPECT_STREQ(DocumentState.DocFileName, "mine.plc");
+    EXPECT_EQ(DocumentState.DocIsLadder, 1);
+    EXPECT_EQ(DocumentState.DocModified, 0);
+    EXPECT_EQ(LineCell(0, 0), 'M');
+    EXPECT_EQ(LineCell(0, 1), '3');
+}
+
 TEST_F(Recent, AnEntryWhoseFileIsGoneLeavesTheDocument) {
     PutSetting(kRecentNamesFile, "gone.plc\r\n\r\n\r\n\r\n");
     PutSetting(kRecentDirsFile, dir_ + "\r\n\r\n\r\n\r\n");
