@@ -13,6 +13,7 @@
 
 #include "comm/gui/failure_report.h"
 #include "comm/gui/progress_dialog.h"
+#include "comm/gui/read_dialog.h"
 #include "comm/register_map.h"
 #include "document_fixture.h"
 #include "ladder/gui/editor.h"
@@ -322,6 +323,30 @@ TEST_F(MonitorCommands, EveryMonitorStartEndsASimulation) {
         EXPECT_EQ(Multi() != nullptr && Multi()->IsWindow(), c.window == 2);
         // Connected, the Run and Stop marks follow the drive's known state.
         EXPECT_EQ(Marks(), (std::vector<bool>{true, false, c.plcRunShown == 1, c.plcRunShown == 0}));
+    }
+}
+
+// Yes reads the drive's program first, with a read dialog that offers the
+// ladder alone and no on-line editing; a cancelled read starts nothing.
+TEST_F(MonitorCommands, YesToTheReadQuestionReadsTheDrivesProgramFirst) {
+    StartOn({1});
+    // The program image's first words, as the read asks for them.
+    auto imageReads = [&] { return FramesSeen(Drives(), 1, "030200"); };
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel);
+        ui::test::Reset();
+        ui::test::AnswerMessageBox(ui::IDYES);
+        ui::test::AnswerDialog(kReadDialogId, [cancel](ui::Dialog& d) {
+            EXPECT_FALSE(ui::Control(d, kReadOnlineCheck).IsEnabled());
+            EXPECT_EQ(ModeFlags.ReadForMonitor, 1);
+            d.PressButton(cancel ? ui::IDCANCEL : ui::IDOK);
+        });
+        const int before = imageReads();
+        Client().MonitorLadder();
+        EXPECT_EQ(imageReads() > before, !cancel);
+        EXPECT_EQ(ModeFlags.ReadForMonitor, 0);
+        EXPECT_EQ(ModeFlags.PollSuspended, 0);
+        EXPECT_EQ(ModeFlags.MonitorActive, cancel ? 0 : 1);
     }
 }
 
