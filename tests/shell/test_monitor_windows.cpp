@@ -350,6 +350,16 @@ TEST_F(MonitorWindows, TheSingleWindowsButtonsAndItsClose) {
     EXPECT_EQ(MonitorTables.StationFrequencyRequests[9], 1250);
     ui::test::KeyPress(*d, ui::VK_RETURN);
     EXPECT_TRUE(d->IsWindow());
+    // While an error is answered only the parameter list acts.
+    ModeFlags.CommErrorShown = 1;
+    d->PressButton(c.run);
+    d->PressButton(ui::IDCANCEL);
+    ui::SendNotify(d->GetHandle(), ui::WM_CLOSE);
+    EXPECT_TRUE(d->IsWindow());
+    EXPECT_EQ(MonitorTables.StationCommandRequests[9][0], 0);
+    ui::ComboBox(*d, c.paramList).Choose(2);
+    EXPECT_EQ(MonitorTables.StationSelectedIndex[9], 2);
+    ModeFlags.CommErrorShown = 0;
     d->PressButton(ui::IDCANCEL);  // "退 出"
     EXPECT_FALSE(d->IsWindow());
     EXPECT_EQ(ModeFlags.SingleMonitorOpen, 0);
