@@ -160,7 +160,11 @@ void MonitorMINVDialog::DisconnectStation(int station) {
     ClearStationPane(station);
 }
 
-void MonitorMINVDialog::EvScroll() { ShowPage(); }
+// A thumb release and an arrow end both with the scroll's end: the page is
+// refilled once, when it changed.
+void MonitorMINVDialog::EvScroll() {
+    if (ui::ScrollBar(*this, kPageScrollBar).GetPosition() != pageIndex_) ShowPage();
+}
 
 // Also while a communication error is shown: the choice only changes what
 // the pane shows and what the poll reads next. RequestStation is then left
