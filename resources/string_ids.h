@@ -62,6 +62,7 @@ inline constexpr int kStrWriteTimers = 2007;       // "写入定时器模块....
 inline constexpr int kStrWriteCounters = 2008;     // "写入计数器模块....."
 inline constexpr int kStrWriteAnalog = 2009;       // "写入模拟量模块....."
 inline constexpr int kStrWriteEncoder = 2010;      // "写入编码器比较模块..."
+inline constexpr int kStrReadFromDrive = 2011;     // "从主机读取程序吗?"
 inline constexpr int kStrReadControlBlocks = 2014;   // "读取控制模块..."
 inline constexpr int kStrWriteControlBlocks = 2015;  // "写入控制模块..."
 inline constexpr int kStrReadParams = 2016;        // "读取变频器功能参数..."
@@ -78,6 +79,8 @@ inline constexpr int kStrPortOpenFailed = 3012;    // "COM%d 端口打开失败"
 inline constexpr int kStrPortSettingsFailed = 3016;  // "通讯协议错误"
 inline constexpr int kStrRun = 3017;               // "运行"
 inline constexpr int kStrStop = 3018;              // "停止"
+inline constexpr int kStrForward = 3019;           // "正转 >>"
+inline constexpr int kStrReverse = 3020;           // "反转 <<"
 inline constexpr int kStrMonitorCommError = 3021;  // "通讯错误!!"
 
 // ---- the contact, coil and function-block dialogs -------------------------------------

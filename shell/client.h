@@ -18,6 +18,7 @@
 #include "comm/transfers.h"
 #include "document/shell_state.h"  // KeyCode, KeyMods
 #include "monitor/monitor_windows.h"
+#include "ui/dialog.h"
 #include "ui/mdi.h"
 #include "ui/response_table.h"
 
@@ -144,12 +145,18 @@ public:
     virtual void CmCompareFiles();
     virtual void CmCompareFileDefault();
     // Monitoring and drive control.
-    virtual void CmMonitor() {}
-    virtual void CmSimulate() {}
-    virtual void CmPlcRun() {}
-    virtual void CmPlcStop() {}
-    virtual void CmLadderExit() {}
-    virtual void StopSimulation() {}
+    // (monitor_commands.cpp) Monitor: stops the on-line ladder monitor, or asks
+    // what to monitor and starts it on a document of the right kind.
+    virtual void CmMonitor();
+    // Starts the PC simulation, or stops a running one.
+    virtual void CmSimulate();
+    // The drive's ladder run and stop, then the view repainted.
+    virtual void CmPlcRun();
+    virtual void CmPlcStop();
+    // Ends the simulation or the monitoring without a transfer; the monitor
+    // windows stay open.
+    virtual void CmLadderExit();
+    virtual void StopSimulation();
     // The monitor's drive work (monitor_io.cpp, run by monitor/): one poll
     // tick, and the writes of ClientRequest 4, 12, 13, 15 and 14. The caller
     // holds the poll around each.
@@ -174,6 +181,16 @@ public:
     MonitorScreen& Screen();
     // The station field: "连接中   007".
     void ShowStation();
+    // The monitor starts and stops behind CmMonitor, CmPlcRun and CmPlcStop.
+    void MonitorAllInverters();
+    void MonitorInverter();
+    void MonitorLadder();
+    void StopLadderMonitor();
+    void PlcRun();
+    void PlcStop();
+    // The open monitor window, if any: closed with IDCANCEL, posting nothing.
+    void CloseMonitorWindow();
+    ui::Dialog* MonitorWindow() const { return monitorWindow_.get(); }
     // View, find and ladder-tool commands.
     virtual void CmViewIoStatus();
     virtual void CmViewInverterStatus();
@@ -246,12 +263,23 @@ private:
     // Drive command helpers.
     void ConnectStations();
     bool ChoosePasswordStation(int mode);
+    // Monitor command helpers (monitor_commands.cpp).
+    void KillSimulationTimers();
+    void OpenMonitorTools();
+    void CloseMonitorTools();
+    void EndRunView();
+    bool ReadWordOrReport(LinkOutcome (CommPg::*read)(), int& word, bool beepOnTimeout);
+    void PlcRunOrStop(bool run);
+    bool StartInWindow(std::unique_ptr<ui::Dialog> window);
 
     std::unique_ptr<CommPg> pg_;
     std::unique_ptr<ui::MdiChild> editor_;
     std::unique_ptr<MonitorScreen> screen_;
     // The preview made last; its window may have gone before it.
     std::unique_ptr<ui::MdiChild> preview_;
+    // The one monitor window, single- or multi-station; it ends itself, and
+    // the object goes when the next one opens or the client goes.
+    std::unique_ptr<ui::Dialog> monitorWindow_;
 
     UI_DECLARE_RESPONSE_TABLE();
 };

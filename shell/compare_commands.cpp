@@ -13,6 +13,8 @@
 #include "document/poll_pause.h"
 #include "document/records.h"
 #include "gui/modules.h"
+#include "monitor/gui/monitor_inv_dialog.h"
+#include "monitor/gui/monitor_minv_dialog.h"
 #include "params/gui/compare_dialogs.h"
 #include "params/gui/station_desc_dialog.h"
 #include "params/gui/station_dialog.h"
@@ -128,4 +130,9 @@ void MyEditClient::CmStationDesc() {
     StationDesc dialog(this, kStationDescDialogId, ResModule());
     if (dialog.Execute() != ui::IDOK) return;
     DocumentState.DocModified = 1;
+    // An open monitor window shows the new descriptions at once.
+    if (auto* single = dynamic_cast<MonitorINVDialog*>(MonitorWindow()); single && ModeFlags.SingleMonitorOpen)
+        single->UpdateCaption();
+    if (auto* multi = dynamic_cast<MonitorMINVDialog*>(MonitorWindow()); multi && ModeFlags.MultiMonitorOpen)
+        multi->ShowPage();
 }

@@ -191,7 +191,8 @@ void MyEditClient::Disconnect() {
     pg_->Close();
     Connection.Connected = 0;
     StopMonitorState();
-    ModeFlags.SingleMonitorOpen = ModeFlags.MultiMonitorOpen = 0;
+    // Closed from here, so no monitor-closed request follows.
+    CloseMonitorWindow();
     if (!ModeFlags.Simulating) {
         ModeFlags.PlcRunShown = ModeFlags.LadderRunning = 0;
         ShowText(StatusGadgets.LadderStateGadget, kStrLadderStopped);
