@@ -35,7 +35,6 @@ namespace {
 using namespace std::chrono_literals;
 
 std::string Shown(ui::TextGadget* g) { return g ? ui::Cp936ToUtf8(g->GetText()) : std::string(); }
-std::string Str(int id) { return ui::Cp936ToUtf8(ResModule().LoadString(id)); }
 
 double ThreadCpuSeconds() {
     timespec ts{};
