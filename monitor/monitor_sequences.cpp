@@ -21,6 +21,7 @@
 #include "monitor/decoders.h"
 #include "monitor/monitor_windows.h"
 #include "monitor/station_tables.h"
+#include "params/catalogue.h"
 #include "params/listing.h"
 #include "resources/string_ids.h"
 
@@ -31,7 +32,6 @@ constexpr int kInputExtraRegister = 0x004F;  // read with the assignments; not k
 constexpr int kDriveValuesKind = 4;          // ReadElement kind of the twelve drive values
 constexpr int kWrittenDialog = 55;
 constexpr int kCodeUpperLimit = 300;         // 3-00
-constexpr int kCodeReset = 1506;             // 15-06
 constexpr int kMultiPages = 51;
 constexpr int kPaneCount = 5;
 
@@ -287,14 +287,14 @@ void MonitorSequences::WriteParameterOnline() {
     const OnlineParamEditRecord edit = OnlineParamEdit;
     if (!IsParameter(edit.EditGroup, edit.EditIndex) || edit.EditRow < 0 || edit.EditRow >= kListedRows) return;
     const int code = 100 * edit.EditGroup + edit.EditIndex;
-    if (code == kCodeReset && edit.EditValue >= 1110 && edit.EditValue <= 1112) {
+    if (code == kFactoryResetCode && edit.EditValue >= 1110 && edit.EditValue <= 1112) {
         PollPause pause;
         if (!screen_.AskYesNo(kStrReset50Hz + (edit.EditValue - 1110), kStrWriteInfo)) return;
     }
     if (!WriteParameterPair(code, edit.EditValue, true)) return;
 
     ParameterListingRow& row = ParameterListing[edit.EditRow];
-    if (code == kCodeReset) {
+    if (code == kFactoryResetCode) {
         // The drive has done the reset; 15-06 itself reads 0 again.
         if (edit.EditValue == 1110) DocumentState.FiftyHz = 1;
         if (edit.EditValue == 1111) DocumentState.FiftyHz = 0;

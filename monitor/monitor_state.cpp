@@ -20,7 +20,10 @@ void StopMonitorState(MonitorScreen& screen) {
     ModeFlags.MonitorActive = ModeFlags.LadderRunning = ModeFlags.PollSuspended = ModeFlags.CommErrorShown = 0;
     ResetRunStates();
     screen.SendEditor(EditorCmdRepaint);
-    if (!DocumentState.DocIsLadder) return;
+    if (DocumentState.DocIsLadder) CloseMonitorTools(screen);
+}
+
+void CloseMonitorTools(MonitorScreen& screen) {
     const std::pair<uint8_t, unsigned> tools[] = {{ModeFlags.SimInToolOpen, EditorCmdHideInputTool},
                                                   {ModeFlags.StatusPanelOpen, EditorCmdHideStatusPanel},
                                                   {ModeFlags.SimAnaInToolOpen, EditorCmdHideAnalogTool},

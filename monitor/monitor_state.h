@@ -9,6 +9,9 @@ class MonitorScreen;
 // LadderRunning to 0, the run states reset, the editor repainted and its
 // monitoring tool windows closed. No status text changes, nothing is sent.
 void StopMonitorState(MonitorScreen& screen);
+// Hides each of the editor's monitoring tool windows that is open (the
+// input, status panel, analog and encoder tools).
+void CloseMonitorTools(MonitorScreen& screen);
 
 // The ladder's connection abort: the port closed (Connected 0), monitoring
 // stopped, and the status bar says so: ladder stopped unless the PC

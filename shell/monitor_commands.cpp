@@ -20,6 +20,7 @@
 #include "monitor/gui/monitor_inv_dialog.h"
 #include "monitor/gui/monitor_minv_dialog.h"
 #include "monitor/gui/monitor_sel_dialog.h"
+#include "monitor/monitor_state.h"
 #include "monitor/station_tables.h"
 #include "monitor/window_requests.h"
 #include "params/gui/station_dialog.h"
@@ -59,14 +60,7 @@ void MyEditClient::OpenMonitorTools() {
     if (!ModeFlags.StatusPanelOpen) SendEditor(EditorCmdShowStatusPanel);
 }
 
-void MyEditClient::CloseMonitorTools() {
-    const std::pair<uint8_t, unsigned> tools[] = {{ModeFlags.SimInToolOpen, EditorCmdHideInputTool},
-                                                  {ModeFlags.StatusPanelOpen, EditorCmdHideStatusPanel},
-                                                  {ModeFlags.SimAnaInToolOpen, EditorCmdHideAnalogTool},
-                                                  {ModeFlags.SimEncToolOpen, EditorCmdHideEncoderTool}};
-    for (const auto& [open, hide] : tools)
-        if (open) SendEditor(hide);
-}
+void MyEditClient::CloseMonitorTools() { ::CloseMonitorTools(Screen()); }
 
 // The end of every stop: run states and flow marks cleared, the view
 // repainted, the tools closed over a ladder.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "comm/gui/failure_report.h"
 #include "comm/gui/progress_dialog.h"
 #include "gui/modules.h"
 #include "monitor/gui/mon_err_dialog.h"
@@ -24,17 +25,12 @@ public:
     explicit ClientMonitorScreen(MyEditClient& client) : client_(client) {}
 
     void Beep() override { ui::MessageBeep(ui::MB_ICONEXCLAMATION); }
-    int RunDialog(int id) override {
-        ui::Dialog dialog(&client_, id, ResModule());
-        return dialog.Execute();
-    }
+    int RunDialog(int id) override { return RunNotice(&client_, id); }
     int AskContinue(int station) override {
         MonErrDialog dialog(&client_, kMonErrDialogId, station, ResModule());
         return dialog.Execute();
     }
-    void InfoBox(int textId, int captionId) override {
-        ui::MessageBox(&client_, ResModule(), textId, captionId, ui::MB_OK | ui::MB_ICONINFORMATION);
-    }
+    void InfoBox(int textId, int captionId) override { ::InfoBox(&client_, textId, captionId); }
     bool AskYesNo(int textId, int captionId) override {
         return ui::MessageBox(&client_, ResModule(), textId, captionId, ui::MB_YESNO | ui::MB_ICONEXCLAMATION) == ui::IDYES;
     }

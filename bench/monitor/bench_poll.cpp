@@ -20,6 +20,7 @@
 #include "bench/comm/bench_support.h"
 #include "comm/comm_pg.h"
 #include "document/mode_flags.h"
+#include "document/poll_pause.h"
 #include "document/records.h"
 #include "monitor/monitor_sequences.h"
 #include "monitor/monitor_windows.h"
@@ -118,9 +119,10 @@ Result RunCase(Kind kind, int baud, int ticks) {
         while (due + kPeriod <= now) due += kPeriod;
         if (due > now) std::this_thread::sleep_until(due);
         const Clock::time_point start = Clock::now();
-        ModeFlags.PollSuspended = 1;
-        sequences.PollCycle();
-        ModeFlags.PollSuspended = 0;
+        {
+            PollPause pause;
+            sequences.PollCycle();
+        }
         const Clock::time_point end = Clock::now();
         const double ms = std::chrono::duration<double, std::milli>(end - start).count();
         if (ms > result.longestTickMs) result.longestTickMs = ms;

@@ -14,8 +14,8 @@
 #include "monitor/gui/mon_err_dialog.h"
 #include "monitor/gui/monitor_sel_dialog.h"
 #include "resources/string_ids.h"
+#include "tests/params_gui/params_gui_fixture.h"
 #include "tests/support/gui/dialog_pictures.h"
-#include "tests/support/records_reset.h"
 #include "ui/controls.h"
 #include "ui/cp936.h"
 #include "ui/module.h"
@@ -24,24 +24,11 @@
 
 namespace {
 
-class MonitorDialogs : public ::testing::Test {
+class MonitorDialogs : public paramsgui::WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(ResModule().IsLoaded()) << ResModule().ErrorText();
-        ResetAllRecords();
-        owner_.SetWindowPos(40, 30, 800, 600);
-        ASSERT_TRUE(owner_.Create());
-        owner_.Show();
-    }
-    // Runs `dialog` modally, `respond` acting inside it; returns its result.
-    template <class D>
-    static int Run(D& dialog, std::function<void(D&)> respond) {
-        ui::test::AnswerDialog(dialog.GetResId(), [respond](ui::Dialog& d) { respond(static_cast<D&>(d)); });
-        return dialog.Execute();
-    }
     // The selection dialog run once: `act` inside it, then OK.
     int Select(std::function<void(MonitorSELDialog&)> act, MonitorSELDialog** kept = nullptr) {
-        sel_ = std::make_unique<MonitorSELDialog>(&owner_, kMonitorSelDialogId, ResModule());
+        sel_ = std::make_unique<MonitorSELDialog>(&Owner(), kMonitorSelDialogId, ResModule());
         if (kept) *kept = sel_.get();
         return Run<MonitorSELDialog>(*sel_, [act](MonitorSELDialog& d) {
             act(d);
@@ -52,13 +39,12 @@ protected:
         const StationListRecord& l = Connection.StationList;
         return std::vector<int>(l.StationNumbers + 1, l.StationNumbers + 1 + l.StationCount);
     }
-    ui::Window owner_;
     std::unique_ptr<MonitorSELDialog> sel_;
 };
 
 TEST_F(MonitorDialogs, TheErrorDialogNamesTheStationAndEndsWithItsButton) {
     for (const auto& [button, result] : std::vector<std::pair<int, int>>{{ui::IDOK, ui::IDOK}, {ui::IDCANCEL, ui::IDCANCEL}}) {
-        MonErrDialog dialog(&owner_, kMonErrDialogId, 5, ResModule());
+        MonErrDialog dialog(&Owner(), kMonErrDialogId, 5, ResModule());
         std::string text;
         const int r = Run<MonErrDialog>(dialog, [&, button = button](MonErrDialog& d) {
             text = ui::Cp936ToUtf8(ui::Static(d, kMonErrText).GetText());
@@ -177,7 +163,7 @@ TEST_F(MonitorDialogs, CancelLeavesTheStationListAsItWas) {
     Connection.StationList = {};
     Connection.StationList.StationCount = 1;
     Connection.StationList.StationNumbers[1] = 77;
-    MonitorSELDialog dialog(&owner_, kMonitorSelDialogId, ResModule());
+    MonitorSELDialog dialog(&Owner(), kMonitorSelDialogId, ResModule());
     const int r = Run<MonitorSELDialog>(dialog, [](MonitorSELDialog& d) {
         ui::ComboBox(d, kSelStationCombo).Choose(3);
         d.PressButton(ui::IDCANCEL);
@@ -199,11 +185,11 @@ TEST_F(MonitorDialogs, Pictures) {
             d.PressButton(ui::IDCANCEL);
         };
         if (shot.id == kMonErrDialogId) {
-            MonErrDialog d(&owner_, kMonErrDialogId, 5, ResModule());
+            MonErrDialog d(&Owner(), kMonErrDialogId, 5, ResModule());
             Run<MonErrDialog>(d, take);
         } else {
             DocumentState.DocIsLadder = 1;
-            MonitorSELDialog d(&owner_, kMonitorSelDialogId, ResModule());
+            MonitorSELDialog d(&Owner(), kMonitorSelDialogId, ResModule());
             Run<MonitorSELDialog>(d, take);
         }
         EXPECT_TRUE(std::filesystem::exists(png)) << shot.name;
