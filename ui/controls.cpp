@@ -73,7 +73,7 @@ void Control::SetText(Text text) {
         else if (auto* c = qobject_cast<QComboBox*>(w)) {
             if (c->isEditable()) c->setEditText(s);
             else c->setCurrentIndex(c->findText(s));
-        } else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(LabelText(s));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(StripMnemonic(s));
         else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
         else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
         else w->setWindowTitle(s);
@@ -87,7 +87,7 @@ std::string Control::GetText() const {
     if (auto* e = qobject_cast<QLineEdit*>(w)) s = e->text();
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) s = p->toPlainText();
     else if (auto* c = qobject_cast<QComboBox*>(w)) s = c->currentText();
-    else if (auto* l = qobject_cast<QLabel*>(w)) s = LabelTextBack(l->text());
+    else if (auto* l = qobject_cast<QLabel*>(w)) s = l->text();
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) s = b->text();
     else if (auto* g = qobject_cast<QGroupBox*>(w)) s = g->title();
     return ToCp936(s);

@@ -337,7 +337,7 @@ void Dialog::BuildControls() {
         case ORVRES_TEXT:
         case ORVRES_CTEXT:
         case ORVRES_RTEXT: {
-            auto* l = new QLabel(LabelText(text), body);
+            auto* l = new QLabel(StripMnemonic(text), body);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);
             Qt::Alignment a = c.kind == ORVRES_CTEXT ? Qt::AlignHCenter : c.kind == ORVRES_RTEXT ? Qt::AlignRight

@@ -40,12 +40,6 @@ std::string ToCp936(const QString& s);
 // A resource or caption text with "&" mnemonics for a widget that shows "&"
 // literally: "&&" becomes "&", a single "&" goes.
 QString StripMnemonic(const QString& s);
-// A static text as a label draws it: the templates line a unit up after a
-// run of blanks, each blank half a Chinese character wide as the original
-// dialog font draws it, so in a run the blanks become en spaces, which keep
-// that width in any face. LabelTextBack gives the text as it was set.
-QString LabelText(const QString& s);
-QString LabelTextBack(const QString& s);
 
 inline QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 inline Color FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }

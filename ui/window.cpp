@@ -37,18 +37,6 @@ std::string ToCp936(const QString& s) {
     return Utf8ToCp936(std::string_view(u.constData(), static_cast<std::size_t>(u.size())));
 }
 
-QString LabelText(const QString& s) {
-    QString out = StripMnemonic(s);
-    if (out.contains(QStringLiteral("  "))) out.replace(u' ', QChar(0x2002));
-    return out;
-}
-
-QString LabelTextBack(const QString& s) {
-    QString out = s;
-    out.replace(QChar(0x2002), u' ');
-    return out;
-}
-
 QString StripMnemonic(const QString& s) {
     QString out;
     out.reserve(s.size());

@@ -449,15 +449,25 @@ TEST_F(MonitorCommands, DisconnectClosesTheWindowWithoutItsRequest) {
 TEST_F(MonitorCommands, NewDescriptionsRetitleTheOpenWindow) {
     StartOn({2}, false);
     List({2});
+    const auto describe = [this](const char* text) {
+        ui::test::AnswerDialog(44, [text](ui::Dialog& d) {
+            ui::ComboBox(d, 103).Choose(1);
+            ui::Edit(d, 104).SetText(text);
+            d.PressButton(ui::IDOK);
+        });
+        Run(CM_STATIONDESC);
+    };
     Client().MonitorAllInverters();
     ASSERT_NE(Multi(), nullptr);
-    ui::test::AnswerDialog(44, [](ui::Dialog& d) {
-        ui::ComboBox(d, 103).Choose(1);
-        ui::Edit(d, 104).SetText("mixer");
-        d.PressButton(ui::IDOK);
-    });
-    Run(CM_STATIONDESC);
+    describe("mixer");
     EXPECT_EQ(ui::Cp936ToUtf8(ui::Control(*Multi(), kPaneTitles[1]).GetText()), U8(u8"站号: 002-mixer"));
+
+    Client().CloseMonitorWindow();
+    ModeFlags.MonitorActive = 0;
+    Client().MonitorInverter();
+    ASSERT_NE(Single(), nullptr);
+    describe("pump");
+    EXPECT_EQ(ui::Cp936ToUtf8(Single()->GetCaption()), U8(u8"站号: 002-pump"));
 }
 
 // ---- pictures ---------------------------------------------------------------------------------------
