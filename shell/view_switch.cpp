@@ -54,12 +54,16 @@ int MyEditClient::CheckCoilDuplicates() {
 namespace {
 // The editor is as wide as the screen less this.
 constexpr int kEditorWidthMargin = 15;
+// And as high as the screen less this, with the ladder tool bar docked or not.
+int EditorHeightMargin(bool barDocked) {
+    const bool large = DocumentState.LargeFontFlag;
+    return barDocked ? (large ? 146 : 133) : (large ? 113 : 100);
+}
 }  // namespace
 
 void MyEditClient::PlaceEditor(bool barDocked) {
     if (!EditorWindow || !EditorWindow->IsWindow()) return;
-    const bool large = DocumentState.LargeFontFlag;
-    const int height = EditorFrame.ScreenHeight - (barDocked ? (large ? 146 : 133) : (large ? 113 : 100));
+    const int height = EditorFrame.ScreenHeight - EditorHeightMargin(barDocked);
     EditorWindow->SetWindowPos(2, 2, EditorFrame.ScreenWidth - kEditorWidthMargin, height,
                                ui::SWP_NOZORDER | ui::SWP_NOREDRAW | ui::SWP_NOACTIVATE);
 }
@@ -74,7 +78,7 @@ void MyEditClient::MeasureEditorScreen() {
     const ui::Size client = MainFrame ? MainFrame->GetClientAreaSize() : ui::Size{};
     if (client.cx > 0 && client.cy > 0) {
         EditorFrame.ScreenWidth = std::max(800, client.cx + kEditorWidthMargin - 4);
-        EditorFrame.ScreenHeight = client.cy + (DocumentState.LargeFontFlag ? 146 : 133) - 4;
+        EditorFrame.ScreenHeight = client.cy + EditorHeightMargin(true) - 4;
         return;
     }
     EditorFrame.ScreenHeight = ui::GetSystemMetrics(ui::SM_CYSCREEN);
