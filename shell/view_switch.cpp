@@ -54,7 +54,7 @@ int MyEditClient::CheckCoilDuplicates() {
 namespace {
 // The editor is as wide as the screen less this.
 constexpr int kEditorWidthMargin = 15;
-// And as high as the screen less this, which the frame's bars take.
+// And as high as the screen less this, with the ladder tool bar docked or not.
 int EditorHeightMargin(bool barDocked) {
     const bool large = DocumentState.LargeFontFlag;
     return barDocked ? (large ? 146 : 133) : (large ? 113 : 100);

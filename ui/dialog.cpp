@@ -563,8 +563,8 @@ int Dialog::Execute() {
     seam::RecordDialog(resId_);
     if (!Window::Create()) return IDCANCEL;
     auto* dlg = static_cast<DialogWidget*>(NativeOf(*this));
-    if (!ended_) FocusFirstControl(dlg);
     if (!ended_) {
+        FocusFirstControl(dlg);
         std::optional<test::DialogResponder> responder = seam::TakeDialogResponder(resId_);
         if (responder) {
             // The responder acts from inside the dialog's own loop, as a

@@ -15,6 +15,7 @@
 #include "ladder/gui/contact_dialog.h"
 #include "tests/ladder_gui/coil_fixture.h"
 #include "tests/ladder_gui/editor_fixture.h"
+#include "tests/support/gui/pictures.h"
 #include "ui/controls.h"
 #include "ui/cp936.h"
 #include "ui/dialog.h"
@@ -94,12 +95,9 @@ protected:
     // Whether the view as painted now is what a whole paint of the records
     // shows: no edit left a stale picture behind.
     bool ViewIsCurrent() const {
+        // The grab first: it runs the paints still pending.
         const ui::Bitmap now = ui::test::Grab(Editor());
-        const ui::Bitmap whole = PaintPage();
-        for (int y = 0; y < now.Height(); ++y)
-            for (int x = 0; x < now.Width(); ++x)
-                if (now.Pixel(x, y) != whole.Pixel(x, y)) return false;
-        return true;
+        return DifferingPixels(now, PaintPage()) == 0;
     }
     // Three lines and a comment row in a new document; a question is
     // answered Yes and the contact, coil and comment dialogs OK, each after

@@ -25,6 +25,7 @@
 #include "document_fixture.h"
 #include "params/gui/station_dialog.h"
 #include "tests/support/emulator_fixture.h"
+#include "tests/support/gui/pictures.h"
 #include "ui/controls.h"
 #include "text/gbk.h"
 #include "ui/cp936.h"
@@ -1257,11 +1258,7 @@ protected:
         return Shown();
     }
     static bool SamePicture(const ui::Bitmap& a, const ui::Bitmap& b) {
-        if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-                if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-        return true;
+        return a.Width() == b.Width() && a.Height() == b.Height() && DifferingPixels(a, b) == 0;
     }
     std::unique_ptr<DrivesOnCom1> drives_;
 };

@@ -6,6 +6,7 @@
 
 #include "document_fixture.h"
 #include "ladder/gui/symbol_list.h"
+#include "tests/support/gui/pictures.h"
 #include "ui/controls.h"
 #include "ui/dc.h"
 
@@ -73,14 +74,8 @@ TEST_F(SymbolListView, OkRepaintsTheViewWithTheNewLabels) {
         ui::MemoryDC dc(whole);
         editor.Paint(dc, true, {0, 0, shown.Width(), shown.Height()});
     }
-    int differ = 0, changed = 0;
-    for (int y = 0; y < shown.Height(); ++y)
-        for (int x = 0; x < shown.Width(); ++x) {
-            differ += shown.Pixel(x, y) != whole.Pixel(x, y);
-            changed += shown.Pixel(x, y) != before.Pixel(x, y);
-        }
-    EXPECT_EQ(differ, 0) << "the view still shows the old names";
-    EXPECT_GT(changed, 0);
+    EXPECT_EQ(DifferingPixels(shown, whole), 0) << "the view still shows the old names";
+    EXPECT_GT(DifferingPixels(shown, before), 0);
 }
 
 }  // namespace
