@@ -107,9 +107,6 @@ void FilePrintDialog::PrintDocument() {
     const bool ladder = DocumentState.DocIsLadder != 0;
     const PrintJobPlan plan = PlanPrintJob(PrintOptions, ladder, Params.SelectedParamCount);
     if (ladder) {
-        FromRow = PrintOptions.PrintFromRow;
-        ToRow = PrintOptions.PrintToRow;
-        LastUsedRow = FindLastUsedRow(CommentRowsOn != 0);
         FunctionBlockPage = plan.FunctionBlockPage;
         if (Bodies->CollectUsedBlocks) Bodies->CollectUsedBlocks(UsedBlocks);
         MarkCommentRowLinks(LinkMarks, PrintOptions.PrintCommentRowsOn != 0);
