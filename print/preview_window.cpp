@@ -48,9 +48,7 @@ void MyEditChild3::SetupWindow() {
 
 void MyEditChild3::ClampPrintRange() {
     LastUsedRow = FindLastUsedRow(PrintOptions.PrintCommentRowsOn != 0);
-    const int limit = LastUsedRow ? LastUsedRow : kProgramLines;
-    if (FromRow == 0 || FromRow > limit) FromRow = 1;
-    if (ToRow > limit) ToRow = limit;
+    ::ClampPrintRange(FromRow, ToRow, LastUsedRow);
     PrintOptions.PrintFromRow = FromRow;
     PrintOptions.PrintToRow = ToRow;
 }

@@ -80,9 +80,7 @@ void FilePrintDialog::StoreSettings() {
     ui::Edit(*this, kPrintToEdit).GetText(text, sizeof text);
     ToRow = RangeTextValue(text);
     if (FromRow > ToRow) std::swap(FromRow, ToRow);
-    const int limit = LastUsedRow ? LastUsedRow : 40;
-    if (FromRow == 0 || FromRow > limit) FromRow = 1;
-    if (ToRow > limit) ToRow = limit;
+    ClampPrintRange(FromRow, ToRow, LastUsedRow);
     PrintOptions.PrintFromRow = FromRow;
     PrintOptions.PrintToRow = ToRow;
 }
