@@ -43,7 +43,6 @@ void MyEditChild3::SetupWindow() {
     ui::MdiChild::SetupWindow();
     PreviewLabels.Load(ResModule());
     Layout();
-    SetScrollPos(0);
 }
 
 void MyEditChild3::ClampPrintRange() {
@@ -71,6 +70,7 @@ void MyEditChild3::Layout() {
     }
     SetScrollRange(0, PreviewState.PreviewPageCount - 1);
     CurrentPage = 0;
+    SetScrollPos(0);
 }
 
 void MyEditChild3::Paint(ui::DC& dc, bool /*erase*/, const ui::Rect& /*rect*/) {
@@ -154,7 +154,6 @@ ui::Result MyEditChild3::EvUser(ui::WParam code, ui::LParam mark) {
     switch (code) {
         case PreviewCmdRelayout:
             Layout();
-            SetScrollPos(0);
             Invalidate(true);
             break;
         case PreviewCmdClose: CloseWindow(0); break;
