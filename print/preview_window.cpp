@@ -88,8 +88,7 @@ void MyEditChild3::Paint(ui::DC& dc, bool /*erase*/, const ui::Rect& /*rect*/) {
     const bool largeFont = DocumentState.LargeFontFlag;
     if (first > last) {
         // A page without rows shows the gray background alone.
-        canvas.SelectDefaultPen();
-        canvas.Rectangle(-1, -1, EditorFrame.ScreenWidth - 37, EditorFrame.ScreenHeight - 122, ui::RGB(128, 128, 128));
+        DrawPreviewBackground(canvas, EditorFrame.ScreenWidth, EditorFrame.ScreenHeight);
         return;
     }
     if (last - 1 < rowsPerPage) rowsPerPage = last - first + 1;
