@@ -110,9 +110,13 @@ void DrawPageHead(PageCanvas& canvas, const PageMap& map, float rowOrigin, bool 
     }
 }
 
-void DrawPreviewSheet(PageCanvas& canvas, int screenWidth, int screenHeight, bool largeFont) {
+void DrawPreviewBackground(PageCanvas& canvas, int screenWidth, int screenHeight) {
     canvas.SelectDefaultPen();
     canvas.Rectangle(-1, -1, screenWidth - 37, screenHeight - 122, ui::RGB(128, 128, 128));
+}
+
+void DrawPreviewSheet(PageCanvas& canvas, int screenWidth, int screenHeight, bool largeFont) {
+    DrawPreviewBackground(canvas, screenWidth, screenHeight);
     canvas.SelectPen(PagePen::Frame);
     canvas.Rectangle(120, 10, 637, largeFont ? 464 : 470, ui::RGB(255, 255, 255));
 }

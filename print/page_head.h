@@ -8,9 +8,10 @@
 //   row origin (the printer's PageTop, the preview's row origin). It moves
 //   nothing: the body starts from the same row origin.
 // - PageNumberText: "%1d/%d".
-// - DrawPreviewSheet: the preview's gray background from (-1, -1) to
-//   (screenWidth - 37, screenHeight - 122) in the context's own pen, then the
-//   white sheet (120, 10)-(637, 470) (bottom 464 on a large-font screen) in
+// - DrawPreviewBackground: the preview's gray background from (-1, -1) to
+//   (screenWidth - 37, screenHeight - 122) in the context's own pen; all a
+//   page without rows shows.
+// - DrawPreviewSheet: the background, then the white sheet (120, 10)-(637, 470) (bottom 464 on a large-font screen) in
 //   FramePen; absolute screen pixels.
 #pragma once
 
@@ -24,4 +25,5 @@ std::string PageNumberText(int pageNumber, int pageCount);
 void DrawPageHead(PageCanvas& canvas, const PageMap& map, float rowOrigin, bool titleOn,
                   const PrintLabels& labels, int pageNumber, int pageCount);
 
+void DrawPreviewBackground(PageCanvas& canvas, int screenWidth, int screenHeight);
 void DrawPreviewSheet(PageCanvas& canvas, int screenWidth, int screenHeight, bool largeFont);

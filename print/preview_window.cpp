@@ -43,14 +43,11 @@ void MyEditChild3::SetupWindow() {
     ui::MdiChild::SetupWindow();
     PreviewLabels.Load(ResModule());
     Layout();
-    SetScrollPos(0);
 }
 
 void MyEditChild3::ClampPrintRange() {
     LastUsedRow = FindLastUsedRow(PrintOptions.PrintCommentRowsOn != 0);
-    const int limit = LastUsedRow ? LastUsedRow : kProgramLines;
-    if (FromRow == 0 || FromRow > limit) FromRow = 1;
-    if (ToRow > limit) ToRow = limit;
+    ::ClampPrintRange(FromRow, ToRow, LastUsedRow);
     PrintOptions.PrintFromRow = FromRow;
     PrintOptions.PrintToRow = ToRow;
 }
@@ -73,6 +70,7 @@ void MyEditChild3::Layout() {
     }
     SetScrollRange(0, PreviewState.PreviewPageCount - 1);
     CurrentPage = 0;
+    SetScrollPos(0);
 }
 
 void MyEditChild3::Paint(ui::DC& dc, bool /*erase*/, const ui::Rect& /*rect*/) {
@@ -90,8 +88,7 @@ void MyEditChild3::Paint(ui::DC& dc, bool /*erase*/, const ui::Rect& /*rect*/) {
     const bool largeFont = DocumentState.LargeFontFlag;
     if (first > last) {
         // A page without rows shows the gray background alone.
-        canvas.SelectDefaultPen();
-        canvas.Rectangle(-1, -1, EditorFrame.ScreenWidth - 37, EditorFrame.ScreenHeight - 122, ui::RGB(128, 128, 128));
+        DrawPreviewBackground(canvas, EditorFrame.ScreenWidth, EditorFrame.ScreenHeight);
         return;
     }
     if (last - 1 < rowsPerPage) rowsPerPage = last - first + 1;
@@ -156,7 +153,6 @@ ui::Result MyEditChild3::EvUser(ui::WParam code, ui::LParam mark) {
     switch (code) {
         case PreviewCmdRelayout:
             Layout();
-            SetScrollPos(0);
             Invalidate(true);
             break;
         case PreviewCmdClose: CloseWindow(0); break;

@@ -34,7 +34,8 @@ public:
     // exit) ends here: the close steps run once, then the window goes.
     void Destroy(int result = 0) override;
 
-    // Recomputes the pages from the settings and the document; page 0.
+    // Recomputes the pages from the settings and the document; page 0, the
+    // scroll bar with it.
     void Layout();
     // The stored range clamped to the last used row (or 40), as the print
     // dialog clamps it; written back to PrintOptions.

@@ -80,9 +80,7 @@ void FilePrintDialog::StoreSettings() {
     ui::Edit(*this, kPrintToEdit).GetText(text, sizeof text);
     ToRow = RangeTextValue(text);
     if (FromRow > ToRow) std::swap(FromRow, ToRow);
-    const int limit = LastUsedRow ? LastUsedRow : 40;
-    if (FromRow == 0 || FromRow > limit) FromRow = 1;
-    if (ToRow > limit) ToRow = limit;
+    ClampPrintRange(FromRow, ToRow, LastUsedRow);
     PrintOptions.PrintFromRow = FromRow;
     PrintOptions.PrintToRow = ToRow;
 }
@@ -107,9 +105,6 @@ void FilePrintDialog::PrintDocument() {
     const bool ladder = DocumentState.DocIsLadder != 0;
     const PrintJobPlan plan = PlanPrintJob(PrintOptions, ladder, Params.SelectedParamCount);
     if (ladder) {
-        FromRow = PrintOptions.PrintFromRow;
-        ToRow = PrintOptions.PrintToRow;
-        LastUsedRow = FindLastUsedRow(CommentRowsOn != 0);
         FunctionBlockPage = plan.FunctionBlockPage;
         if (Bodies->CollectUsedBlocks) Bodies->CollectUsedBlocks(UsedBlocks);
         MarkCommentRowLinks(LinkMarks, PrintOptions.PrintCommentRowsOn != 0);

@@ -64,3 +64,9 @@ void MarkCommentRowLinks(CommentLinkMarks& marks, bool commentRowsOn) {
     pass(0, 1, kGlyphLinkDown);      // a link going down from the nearest line above
     pass(rows - 1, -1, kGlyphLinkUp);  // or coming up from the nearest line below
 }
+
+void ClampPrintRange(int& fromRow, int& toRow, int lastUsedRow) {
+    const int limit = lastUsedRow ? lastUsedRow : kProgramLines;
+    if (fromRow == 0 || fromRow > limit) fromRow = 1;
+    if (toRow > limit) toRow = limit;
+}

@@ -8,6 +8,9 @@
 //   link passes through that comment row. Left untouched when comment rows
 //   are not printed.
 // - LineIsUsed: whether a program line holds anything a page would show.
+// - ClampPrintRange: a 1-based row range held to the rows worth printing:
+//   the first back to row 1 when it is 0 or past the limit, the last cut to
+//   the limit (the last used row; line 40 when none is used).
 // Rows map to program lines by ProgramLineOfRow (ladder/rows.h).
 #pragma once
 
@@ -22,3 +25,4 @@ struct CommentLinkMarks {
 bool LineIsUsed(int line);
 int FindLastUsedRow(bool commentRowsOn);
 void MarkCommentRowLinks(CommentLinkMarks& marks, bool commentRowsOn);
+void ClampPrintRange(int& fromRow, int& toRow, int lastUsedRow);

@@ -64,6 +64,12 @@ protected:
         });
     }
     int heldInDialog = -1;
+    // `preview` created and named the open preview, to hear what the commands send it.
+    static void OpenAsPreview(RecordingChild& preview) {
+        ASSERT_TRUE(preview.Create());
+        WindowHandles.PreviewOpen = 1;
+        WindowHandles.PreviewHwnd = preview.GetHandle();
+    }
 };
 
 TEST_F(PrintCommands, SetUpStartsEveryOptionOnAndTheFirst40Rows) {
@@ -137,9 +143,7 @@ TEST_F(PrintCommands, PreviewOpensThePreviewOnTheStoredRange) {
 TEST_F(PrintCommands, OkRelaysOutAnOpenPreview) {
     StartWithDocument(true);
     RecordingChild preview;
-    ASSERT_TRUE(preview.Create());
-    WindowHandles.PreviewOpen = 1;
-    WindowHandles.PreviewHwnd = preview.GetHandle();
+    ASSERT_NO_FATAL_FAILURE(OpenAsPreview(preview));
     AnswerPrint(kPrintLadderDialogId, ui::IDOK);
     ui::test::AnswerPrintDialog(false);
     Run(CM_PRINT);
@@ -152,9 +156,7 @@ TEST_F(PrintCommands, OkRelaysOutAnOpenPreview) {
 TEST_F(PrintCommands, PrintTitleMarksTheDocumentOnlyAfterOk) {
     StartWithDocument(true);
     RecordingChild preview;
-    ASSERT_TRUE(preview.Create());
-    WindowHandles.PreviewOpen = 1;
-    WindowHandles.PreviewHwnd = preview.GetHandle();
+    ASSERT_NO_FATAL_FAILURE(OpenAsPreview(preview));
     DocumentState.DocModified = 0;
     std::strcpy(TitleBlock.Title, "kept");
     ui::test::AnswerDialog(kPrintTitleDialogId, [](ui::Dialog& d) {
