@@ -244,7 +244,7 @@ void DrawFunctionBlockPage(PrintPage& page) {
         text(6, rowY(r), page.Labels.Text(section.titleId));
         for (int n = 1; n <= section.count; ++n) {
             const FunctionBlockRecord& record = BlockRecord(section.kind, n);
-            char name[8];
+            char name[12];  // room for any int, so the compiler sees no cut
             std::snprintf(name, sizeof name, "%c%1X", section.letter, n);
             text(123, rowY(r), name);
             canvas.SelectFont(PageFont::Times);
